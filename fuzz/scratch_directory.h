@@ -1,6 +1,7 @@
 #pragma once
 // A private temporary directory for targets whose routines read or write
-// files: made once per process under TMPDIR (or /tmp), and removed with its
+// files: made once per process under temporary_root() (TMPDIR, or /tmp when it
+// is unset or too long for the product's names), and removed with its
 // contents when the process ends.
 #include <cstdlib>
 #include <filesystem>
@@ -10,13 +11,14 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "tests/support/temporary_root.h"
+
 namespace krv::fuzzing {
 
 class ScratchDirectory {
 public:
     ScratchDirectory() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/krvfuzz-XXXXXX";
+        std::string pattern = testing::temporary_root() + "/krvfuzz-XXXXXX";
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
         path_ = pattern;
     }

@@ -4,7 +4,8 @@
 // meaning between passes, run through krvhost that way, read through the
 // line source (ZEKKEPTLINES=OFF) and parsed afresh (ZEKKEEPPARSES=OFF), and
 // their lines run one by one rather than from what the last pass kept
-// (ZEKKEPTRUNS=OFF), print
+// (ZEKKEPTRUNS=OFF) or with every check of a kept run's line made afresh
+// (ZEKSTEADYRUNS=OFF), print
 // the same pass for pass, with `$R 6` and with trace flags on, and save the
 // same elements; the command history after a long macro holds the same
 // lines each way.
@@ -86,11 +87,12 @@ const std::string kKeptLoops = "$M bench.mac\n$M anchor.mac\n$M branches.mac\n$M
 
 const std::string kKeptLinesReadBack = "/LOOP1\nQ XLEN\n/LOOP3\nQ XLEN\n/KL1\nQ XLEN\n/KL2\nQ XLEN\n/KL4\nQ XLEN\n";
 
-// How a kept line read again is taken: as it is now, taken step by step
+// How a kept line read again is taken: as it is now, with each line of a
+// run of kept lines checked in full, taken step by step
 // rather than run from what the last pass kept, without the loop's lines
 // taken as the filter takes them (each filtered in full), read through the
 // line source with its records restored at once, or not kept at all.
-enum class LineWay { taken, stepped, filtered, read, parsed };
+enum class LineWay { taken, unsteady, stepped, filtered, read, parsed };
 
 struct LineSessions {
     HostRun work;
@@ -100,6 +102,7 @@ struct LineSessions {
 LineSessions run_line_sessions(LineWay way, const std::string& session, const std::string& trace) {
     SampleProject project(SampleModel::empty);
     EXPECT_TRUE(project.built()) << project.build_errors();
+    if (way == LineWay::unsteady) project.add_environment("ZEKSTEADYRUNS", "OFF");
     if (way == LineWay::stepped) project.add_environment("ZEKKEPTRUNS", "OFF");
     if (way == LineWay::filtered) project.add_environment("ZEKKEPTPASSES", "OFF");
     if (way == LineWay::read) project.add_environment("ZEKKEPTLINES", "OFF");
@@ -166,6 +169,7 @@ TEST(KeptLines, LoopsAreTheSameRunSteppedFilteredReadAndParsed) {
                                 "Q VAR !!KLBOXES\n$R 6\n$M nested.mac\n$R 0\n";
     const LineSessions taken = run_line_sessions(LineWay::taken, session, "");
     EXPECT_EQ(taken.work.status, 0) << taken.work.err;
+    expect_same_lines(taken, run_line_sessions(LineWay::unsteady, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::stepped, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::filtered, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::read, session, ""));

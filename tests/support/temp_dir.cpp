@@ -1,4 +1,5 @@
 #include "support/temp_dir.h"
+#include "support/temporary_root.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,9 +15,7 @@ namespace krv::testing {
 // path can be of any length, and the names the tests hand to the product
 // must not grow with it.
 TempDir::TempDir() {
-    const char* base = std::getenv("TMPDIR");
-    std::string root = base != nullptr && *base != '\0' ? base : "/tmp";
-    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    const std::string root = temporary_root();
     std::string pattern = root + "/krv-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory in " + root);
     path_ = pattern;

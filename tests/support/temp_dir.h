@@ -4,8 +4,9 @@
 
 namespace krv::testing {
 
-// A fresh directory for one test under TMPDIR (or /tmp when it is unset),
-// removed with everything in it afterwards.
+// A fresh directory for one test under temporary_root() (TMPDIR, or /tmp when
+// it is unset or too long for the product's names), removed with everything in
+// it afterwards.
 class TempDir {
 public:
     TempDir();

@@ -3,7 +3,8 @@
 // spine (its members, segments and carried y-directions) and answer later
 // calls on the same spine from it, so building a section of n segments
 // reads its spine once rather than once a segment. Open one only around
-// work that changes no spine; the kept readings go when it closes.
+// work that changes no spine; the kept readings go when it closes. While
+// any trace is on nothing is kept or answered from the kept.
 // Implemented in plines/spine_read_cache.cpp.
 
 namespace krv {
@@ -18,5 +19,9 @@ public:
 private:
     bool m_outermost = false;
 };
+
+// Tests only: with false, scopes keep nothing and every call reads the
+// spine again, the way the build read it before scopes kept readings.
+void keep_spine_readings(bool keep);
 
 }  // namespace krv

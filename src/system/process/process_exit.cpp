@@ -395,8 +395,9 @@ void SYUTRI() {
 }
 
 bool SYINTR() {
-    sy_signal_point();
     ExitRecord& record = exit_record();
+    // The signal point's own test, made here: every line a macro runs asks.
+    if (record.requested_signal.load() != 0 || record.procedure_running.load()) sy_signal_point();
     // Written back only when one came: an interlocked store at every line a
     // macro runs costs more than the rest of the check.
     if (record.interrupted.load(std::memory_order_relaxed) == 0) return false;

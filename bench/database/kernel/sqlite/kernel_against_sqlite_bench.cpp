@@ -317,6 +317,27 @@ bool sqlite_create(benchmark::State& state, int32_t sites) {
     return done;
 }
 
+// The reads and look-ups use the large plant each store made last; when a
+// filter runs one of them alone, the store is made here, outside any time.
+bool kernel_has_large_plant(benchmark::State& state) {
+    if (kernel_run().references.size() == plant().size()) return true;
+    const bool made = start_kernel(state) && kernel_create(state, kSites);
+    stop_kernel();
+    return made && kernel_run().references.size() == plant().size();
+}
+
+bool sqlite_has_large_plant(benchmark::State& state) {
+    {
+        Sqlite db(workspace().file("plant.sqlite"));
+        sqlite3_stmt* count = configure(db) ? db.prepare("SELECT count(*) FROM elements") : nullptr;
+        if (count != nullptr && db.step(count, SQLITE_ROW) &&
+            sqlite3_column_int64(count, 0) == static_cast<sqlite3_int64>(plant().size())) {
+            return true;
+        }
+    }
+    return sqlite_create(state, kSites);
+}
+
 // ---------------------------------------------------------------------------
 // The cases.
 
@@ -351,10 +372,7 @@ void Create_Sqlite(benchmark::State& state) {
 
 void RandomReads_Kernel(benchmark::State& state) {
     const std::vector<int32_t> ordinals = random_ordinals(kReads, 20261217u);
-    if (kernel_run().references.empty() || !kernel_open_for_reading(state)) {
-        if (kernel_run().references.empty()) state.SkipWithError("the kernel's creation did not run");
-        return;
-    }
+    if (!kernel_has_large_plant(state) || !kernel_open_for_reading(state)) return;
     const int64_t before = bench_allocations::count;
     for (auto _ : state) {
         int64_t sum = 0;
@@ -380,6 +398,7 @@ void RandomReads_Kernel(benchmark::State& state) {
 
 void RandomReads_Sqlite(benchmark::State& state) {
     const std::vector<int32_t> ordinals = random_ordinals(kReads, 20261217u);
+    if (!sqlite_has_large_plant(state)) return;
     Sqlite db(workspace().file("plant.sqlite"));
     configure(db);
     sqlite3_stmt* read = db.prepare("SELECT integer FROM elements WHERE ref = ?");
@@ -404,10 +423,7 @@ void RandomReads_Sqlite(benchmark::State& state) {
 
 void NameLookups_Kernel(benchmark::State& state) {
     const std::vector<int32_t> ordinals = random_ordinals(kLookups, 20240611u);
-    if (kernel_run().references.empty() || !kernel_open_for_reading(state)) {
-        if (kernel_run().references.empty()) state.SkipWithError("the kernel's creation did not run");
-        return;
-    }
+    if (!kernel_has_large_plant(state) || !kernel_open_for_reading(state)) return;
     const int64_t before = bench_allocations::count;
     for (auto _ : state) {
         for (const int32_t ordinal : ordinals) {
@@ -430,6 +446,7 @@ void NameLookups_Kernel(benchmark::State& state) {
 
 void NameLookups_Sqlite(benchmark::State& state) {
     const std::vector<int32_t> ordinals = random_ordinals(kLookups, 20240611u);
+    if (!sqlite_has_large_plant(state)) return;
     Sqlite db(workspace().file("plant.sqlite"));
     configure(db);
     sqlite3_stmt* find = db.prepare("SELECT ref FROM elements WHERE name = ?");

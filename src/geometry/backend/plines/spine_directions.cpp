@@ -80,17 +80,11 @@ int32_t walk(std::span<const int32_t, 2> element, bool flag, Around& out) {
     std::size_t at = 0;
     spine_parts::SpineReading* reading = spine_parts::spine_reading(reference, local, at);
     if (reading == nullptr) return kPlineDataMissing;
-    const std::vector<spine_parts::Member>& members = reading->members;
     const DB_Ref& spine = reading->spine;
-    // Where each spine point stands among the members.
-    std::vector<std::size_t> points;
-    std::size_t index = members.size();
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        if (members[i].type != spine_parts::kSpinePoint) continue;
-        if (i == at) index = points.size();
-        points.push_back(i);
-    }
-    if (index == members.size()) return kPlineDataMissing;
+    const std::vector<std::size_t>& points = spine_parts::spine_points(*reading);
+    const auto found = std::lower_bound(points.begin(), points.end(), at);
+    if (found == points.end() || *found != at) return kPlineDataMissing;
+    const auto index = static_cast<std::size_t>(found - points.begin());
     if (index + 1 >= points.size()) return kPlineDataMissing;  // the last point begins no segment
 
     // The segments up to the one after the point's own; an open read scope

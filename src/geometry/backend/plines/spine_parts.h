@@ -48,6 +48,9 @@ struct SpineReading {
     std::vector<Member> members;
     std::vector<std::optional<std::pair<int32_t, SpineSegment>>> segment_data;
     SpineCarry carry;
+    // Where each spine point stands among the members, in order.
+    std::vector<std::size_t> points;
+    bool points_known = false;
 };
 
 // The reading of the spine that owns the element and the element's place
@@ -55,6 +58,8 @@ struct SpineReading {
 // the spine cannot be reached. Kept by the open read scope, else held in
 // `local`.
 SpineReading* spine_reading(const DB_Ref& element, SpineReading& local, std::size_t& at);
+// The places of the reading's spine points among its members, found once.
+const std::vector<std::size_t>& spine_points(SpineReading& reading);
 // member_segment_data through the reading's kept segments.
 int32_t reading_segment_data(SpineReading& reading, std::size_t at, SpineSegment& segment);
 // A three-real attribute of the element; false when it cannot be read.

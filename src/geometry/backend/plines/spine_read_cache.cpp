@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "database/kernel/control/change_counter.h"
 #include "geometry/backend/plines/spine_parts.h"
 #include "geometry/backend/spine_read_scope.h"
 
@@ -23,9 +24,16 @@ std::unique_ptr<Kept>& kept() {
     return value;
 }
 
+bool& readings_kept() {
+    static bool value = true;
+    return value;
+}
+
 }  // namespace
 
-SpineReadScope::SpineReadScope() : m_outermost(kept() == nullptr) {
+void keep_spine_readings(bool keep) { readings_kept() = keep; }
+
+SpineReadScope::SpineReadScope() : m_outermost(kept() == nullptr && readings_kept()) {
     if (m_outermost) kept() = std::make_unique<Kept>();
 }
 
@@ -45,7 +53,9 @@ SpineReading* spine_reading(const DB_Ref& element, SpineReading& local, std::siz
             }
         }
     };
-    Kept* store = kept().get();
+    // While a trace is on every call reads afresh, as memos stand aside:
+    // the trace shows each routine's own reads whether a scope is open.
+    Kept* store = db_memos_hidden_by_trace() ? nullptr : kept().get();
     if (store != nullptr) {
         if (const auto found = store->by_member.find(element); found != store->by_member.end()) {
             at = found->second.second;
@@ -68,6 +78,16 @@ SpineReading* spine_reading(const DB_Ref& element, SpineReading& local, std::siz
     }
     place(*slot, element);
     return slot.get();
+}
+
+const std::vector<std::size_t>& spine_points(SpineReading& reading) {
+    if (!reading.points_known) {
+        reading.points.clear();
+        for (std::size_t i = 0; i < reading.members.size(); ++i)
+            if (reading.members[i].type == kSpinePoint) reading.points.push_back(i);
+        reading.points_known = true;
+    }
+    return reading.points;
 }
 
 int32_t reading_segment_data(SpineReading& reading, std::size_t at, SpineSegment& segment) {

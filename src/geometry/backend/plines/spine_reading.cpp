@@ -31,8 +31,9 @@ bool spine_members(const DB_Ref& element, DB_Ref& spine, std::vector<Member>& me
     bool reached = ea::go_to(element) && ea::reference_attribute(kOwner, spine) && !spine.isNull() &&
                    ea::go_to(spine);
     if (reached) {
+        // Each member is current as it is visited: its type is read there.
         ea::for_each_member([&](const DB_Ref& member) {
-            members.push_back({member, ea::type_of(member)});
+            members.push_back({member, ea::element_type()});
             return true;
         });
     }
@@ -77,7 +78,17 @@ static_assert(kPosition == name_code("POS") && kCurveKind == name_code("CURTYP")
 static_assert(kCurveStraight == name_code("LINE") && kCurveThrough == name_code("THRU") &&
               kCurveUnusable == name_code("NULL"));
 
-// The curve's own inputs, by its kind.
+// Three reals of the current element, as read_three reads them.
+bool read_three_here(int32_t code, SpineVector& out) {
+    std::array<double, 3> values{};
+    const bool read = ea::real_array(values, code, 3);
+    ea::pending_error();
+    if (!read) return false;
+    for (std::size_t i = 0; i < 3; ++i) out[i] = static_cast<float>(values[i]);
+    return true;
+}
+
+// The curve's own inputs, by its kind, all read while it is current.
 bool read_curve(const DB_Ref& curve, SpineSegment& s) {
     const int32_t saved = ea::save_stack();
     bool read = ea::go_to(curve);
@@ -87,11 +98,10 @@ bool read_curve(const DB_Ref& curve, SpineSegment& s) {
     }
     SpineVector position{};
     SpineVector condition{};
-    if (read) read = spine_parts::read_three(curve, kPosition, position);
-    if (read && ea::go_to(curve)) {
+    if (read) read = read_three_here(kPosition, position);
+    if (read) {
         // Items a kind does not use may be unset; they stay zero then.
-        spine_parts::read_three(curve, kConditionPoint, condition);
-        ea::go_to(curve);
+        read_three_here(kConditionPoint, condition);
         const bool given = ea::logical_attribute(kRadiusGiven);
         const auto radius = static_cast<float>(ea::real_attribute(kRadius));
         const auto bulge = static_cast<float>(ea::real_attribute(kBulge));
@@ -172,7 +182,12 @@ int32_t member_segment_data(const std::vector<Member>& members, std::size_t at, 
 
 }  // namespace spine_parts
 
-void GSGGET(std::span<const int32_t, 2> element, SpineSegment& segment, int32_t& ierr) {
+namespace {
+
+// GSGGET's reading of the element's segment; with `converted`, and the
+// spine kept by an open read scope, the kept converted segment is handed
+// back instead, and true says it was.
+bool get_segment(std::span<const int32_t, 2> element, SpineSegment& segment, int32_t& ierr, bool converted) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GSGGET");
     segment = SpineSegment{};
     ierr = 0;
@@ -180,22 +195,32 @@ void GSGGET(std::span<const int32_t, 2> element, SpineSegment& segment, int32_t&
     const int32_t type = ea::type_of(reference);
     if (type != kSpinePoint && type != kCurve) {
         ierr = kPlineUnsuitableElement;
-        return;
+        return false;
     }
     spine_parts::SpineReading local;
     std::size_t at = 0;
-    const spine_parts::SpineReading* reading = spine_parts::spine_reading(reference, local, at);
+    spine_parts::SpineReading* reading = spine_parts::spine_reading(reference, local, at);
     if (reading == nullptr || at == reading->members.size()) {
         ierr = kPlineDataMissing;
-        return;
+        return false;
+    }
+    if (converted && reading != &local) {
+        ierr = spine_parts::reading_segment_data(*reading, at, segment);
+        return true;
     }
     ierr = spine_parts::member_segment(reading->members, at, segment);
+    return false;
+}
+
+}  // namespace
+
+void GSGGET(std::span<const int32_t, 2> element, SpineSegment& segment, int32_t& ierr) {
+    get_segment(element, segment, ierr, false);
 }
 
 void GSGDAT(std::span<const int32_t, 2> element, SpineSegment& segment, int32_t& ierr) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GSGDAT");
-    GSGGET(element, segment, ierr);
-    if (ierr != 0) return;
+    if (get_segment(element, segment, ierr, true) || ierr != 0) return;
     ARCCNV(segment);
     if (segment.converted == kCurveUnusable) ierr = segment.status;
 }

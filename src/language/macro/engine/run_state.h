@@ -65,6 +65,11 @@ struct ZekRunState {
     // stands for their records run one after another without being read;
     // off only where tests compare the two ways (ZEKKEPTRUNS=OFF).
     bool run_kept_lines = true;
+    // With it, a run of kept lines trusts what the line before found of the
+    // settings, modes, dictionary and databases after a compiled statement or
+    // an assignment of locals; off only where tests compare the two ways
+    // (ZEKSTEADYRUNS=OFF).
+    bool steady_kept_runs = true;
     // Kept assignment and APPEND lines run compiled; off only where tests
     // compare the two ways (ZEKCOMPILEDLINES=OFF, or ZEKKEEPPARSES=OFF with
     // the parses).

@@ -5,6 +5,7 @@
 #include "language/macro/scopes/compiled_assignment.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -56,11 +57,28 @@ struct ZEKCompiledAssignment::Op {
     GetterKeptText kept_text{};
 };
 
-// An operation of code of REALs alone, kept small.
-struct ZEKCompiledAssignment::RealOp {
-    Op::Kind kind = Op::Kind::number;
-    uint32_t slot = 0;
-    double number = 0.0;
+// Code of REALs alone as a program over registers of doubles: first the
+// variables' values, each read once an evaluation, then the constants, then
+// one register for each step's result. A remainder step stands for the
+// four steps of "x - INT(x / c) * c", made one after another with their own
+// checks, with no register between them.
+struct ZEKCompiledAssignment::RealProgram {
+    enum class Step : uint8_t {
+        add, subtract, multiply, divide, whole, remainder,
+        equal, not_equal, greater, greater_equal, less, less_equal
+    };
+    struct Operation {
+        Step step = Step::add;
+        uint16_t result = 0;
+        uint16_t a = 0;
+        uint16_t b = 0;
+    };
+    // The slots whose values the first registers hold.
+    std::vector<uint32_t> slots;
+    std::vector<double> registers;
+    std::vector<Operation> operations;
+    // The register holding the value, unless the last operation compares.
+    uint16_t value = 0;
 };
 
 struct ZEKCompiledAssignment::Slot {
@@ -448,20 +466,100 @@ std::unique_ptr<ZEKCompiledAssignment> ZEKCompiledAssignment::compile(std::strin
 namespace {
 
 // Code of REAL operands and operations alone, a comparison at most as its
-// last operation, made into the code run on plain numbers first; empty for
-// any other.
-std::vector<ZEKCompiledAssignment::RealOp> real_code_of(const std::vector<Op>& code) {
-    std::vector<ZEKCompiledAssignment::RealOp> reals;
+// last operation, made into the program run on plain numbers first; null
+// for any other.
+std::unique_ptr<ZEKCompiledAssignment::RealProgram> real_code_of(const std::vector<Op>& code) {
+    using Program = ZEKCompiledAssignment::RealProgram;
+    using Step = Program::Step;
+    if (code.empty()) return nullptr;
     for (std::size_t i = 0; i < code.size(); ++i) {
         const Kind kind = code[i].kind;
         const bool real = kind == Kind::variable || kind == Kind::number || kind == Kind::add ||
                           kind == Kind::subtract || kind == Kind::multiply || kind == Kind::divide ||
                           kind == Kind::whole;
         const bool last_comparison = i + 1 == code.size() && kind >= Kind::equal && kind <= Kind::less_equal;
-        if (!real && !last_comparison) return {};
-        reals.push_back({kind, static_cast<uint32_t>(code[i].slot), code[i].number});
+        if (!real && !last_comparison) return nullptr;
     }
-    return reals;
+    auto program = std::make_unique<Program>();
+    // The variables first, then the constants: their registers are known
+    // before any step's.
+    for (const Op& op : code) {
+        if (op.kind == Kind::variable && std::ranges::find(program->slots, op.slot) == program->slots.end()) {
+            program->slots.push_back(static_cast<uint32_t>(op.slot));
+        }
+    }
+    program->registers.assign(program->slots.size(), 0.0);
+    // A constant met again shares the register of its first (the same bits).
+    const auto constant_register = [&](double number) {
+        for (std::size_t r = program->slots.size(); r < program->registers.size(); ++r) {
+            if (std::bit_cast<uint64_t>(program->registers[r]) == std::bit_cast<uint64_t>(number)) return r;
+        }
+        program->registers.push_back(number);
+        return program->registers.size() - 1;
+    };
+    for (const Op& op : code) {
+        if (op.kind == Kind::number) constant_register(op.number);
+    }
+    const auto step_of = [](Kind kind) {
+        switch (kind) {
+            case Kind::add: return Step::add;
+            case Kind::subtract: return Step::subtract;
+            case Kind::multiply: return Step::multiply;
+            case Kind::divide: return Step::divide;
+            case Kind::whole: return Step::whole;
+            case Kind::equal: return Step::equal;
+            case Kind::not_equal: return Step::not_equal;
+            case Kind::greater: return Step::greater;
+            case Kind::greater_equal: return Step::greater_equal;
+            case Kind::less: return Step::less;
+            default: return Step::less_equal;
+        }
+    };
+    std::vector<uint16_t> stack;
+    for (const Op& op : code) {
+        if (op.kind == Kind::variable) {
+            const auto at = std::ranges::find(program->slots, op.slot) - program->slots.begin();
+            stack.push_back(static_cast<uint16_t>(at));
+            continue;
+        }
+        if (op.kind == Kind::number) {
+            stack.push_back(static_cast<uint16_t>(constant_register(op.number)));
+            continue;
+        }
+        Program::Operation operation{step_of(op.kind), static_cast<uint16_t>(program->registers.size()), 0, 0};
+        if (op.kind == Kind::whole) {
+            operation.a = stack.back();
+            stack.pop_back();
+        } else {
+            operation.b = stack.back();
+            stack.pop_back();
+            operation.a = stack.back();
+            stack.pop_back();
+        }
+        program->registers.push_back(0.0);
+        stack.push_back(operation.result);
+        program->operations.push_back(operation);
+    }
+    if (program->registers.size() > std::numeric_limits<uint16_t>::max() || stack.size() != 1) return nullptr;
+    program->value = stack.back();
+    // "x - INT(x / c) * c": a quotient whole, times the divisor, taken from
+    // the dividend, each step's result read by the next alone.
+    std::vector<Program::Operation> fused;
+    const std::vector<Program::Operation>& steps = program->operations;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (i + 3 < steps.size() && steps[i].step == Step::divide && steps[i + 1].step == Step::whole &&
+            steps[i + 1].a == steps[i].result && steps[i + 2].step == Step::multiply &&
+            steps[i + 2].a == steps[i + 1].result && steps[i + 2].b == steps[i].b &&
+            steps[i + 3].step == Step::subtract && steps[i + 3].a == steps[i].a &&
+            steps[i + 3].b == steps[i + 2].result) {
+            fused.push_back({Step::remainder, steps[i + 3].result, steps[i].a, steps[i].b});
+            i += 3;
+            continue;
+        }
+        fused.push_back(steps[i]);
+    }
+    program->operations = std::move(fused);
+    return program;
 }
 
 }  // namespace
@@ -469,7 +567,6 @@ std::vector<ZEKCompiledAssignment::RealOp> real_code_of(const std::vector<Op>& c
 void ZEKCompiledAssignment::prepare_reals() {
     real_code_ = real_code_of(code_);
     if (indexed_) real_index_code_ = real_code_of(index_code_);
-    reals_.assign(std::max(code_.size(), index_code_.size()), 0.0);
     if (stack_.empty()) stack_.resize(1);
 }
 
@@ -735,50 +832,70 @@ bool ZEKCompiledAssignment::run(std::vector<Op>& code, std::size_t& depth) {
     return true;
 }
 
-bool ZEKCompiledAssignment::run_reals(const std::vector<RealOp>& code, std::size_t& depth) {
-    double* stack = reals_.data();
-    std::size_t at = 0;
-    for (const RealOp& op : code) {
-        switch (op.kind) {
-            case Kind::number: stack[at++] = op.number; continue;
-            case Kind::variable: {
-                ZEKVariable* variable = nullptr;
-                if (!read_slot(slots_[op.slot], variable) || !variable->isSet() ||
-                    variable->typeCode() != zek_type::real) {
+bool ZEKCompiledAssignment::run_reals(RealProgram& program, std::size_t& depth) {
+    using Step = RealProgram::Step;
+    double* r = program.registers.data();
+    for (std::size_t i = 0; i < program.slots.size(); ++i) {
+        ZEKVariable* variable = nullptr;
+        if (!read_slot(slots_[program.slots[i]], variable) || !variable->isSet() ||
+            variable->typeCode() != zek_type::real) {
+            return false;
+        }
+        r[i] = variable->realValue();
+    }
+    for (const RealProgram::Operation& operation : program.operations) {
+        const double a = r[operation.a];
+        const double b = r[operation.b];
+        double& result = r[operation.result];
+        switch (operation.step) {
+            case Step::add:
+                if (!real_operation(Kind::add, a, b, result)) return false;
+                continue;
+            case Step::subtract:
+                if (!real_operation(Kind::subtract, a, b, result)) return false;
+                continue;
+            case Step::multiply:
+                if (!real_operation(Kind::multiply, a, b, result)) return false;
+                continue;
+            case Step::divide:
+                if (!real_operation(Kind::divide, a, b, result)) return false;
+                continue;
+            case Step::whole:
+                if (nx_whole_number_failure(a) != 0) return false;
+                result = static_cast<double>(static_cast<int32_t>(a));
+                continue;
+            case Step::remainder: {
+                double quotient = 0.0;
+                if (!real_operation(Kind::divide, a, b, quotient) || nx_whole_number_failure(quotient) != 0) {
                     return false;
                 }
-                stack[at++] = variable->realValue();
+                double product = 0.0;
+                if (!real_operation(Kind::multiply, static_cast<double>(static_cast<int32_t>(quotient)), b, product)) {
+                    return false;
+                }
+                if (!real_operation(Kind::subtract, a, product, result)) return false;
                 continue;
             }
-            case Kind::whole: {
-                double& a = stack[at - 1];
-                if (nx_whole_number_failure(a) != 0) return false;
-                a = static_cast<double>(static_cast<int32_t>(a));
-                continue;
+            default: {
+                // Only as the program's last operation.
+                static constexpr std::array<Kind, 6> kComparisons{Kind::equal, Kind::not_equal, Kind::greater,
+                                                                  Kind::greater_equal, Kind::less, Kind::less_equal};
+                bool answer = false;
+                const auto at = static_cast<std::size_t>(operation.step) - static_cast<std::size_t>(Step::equal);
+                if (!compare_reals(kComparisons[at], a, b, answer)) return false;
+                set_boolean(stack_[0], answer);
+                depth = 1;
+                return true;
             }
-            default: break;
         }
-        --at;
-        double& a = stack[at - 1];
-        if (op.kind >= Kind::equal && op.kind <= Kind::less_equal) {
-            // Only as the code's last operation.
-            bool answer = false;
-            if (!compare_reals(op.kind, a, stack[at], answer)) return false;
-            set_boolean(stack_[0], answer);
-            depth = 1;
-            return true;
-        }
-        double result = 0.0;
-        if (!real_operation(op.kind, a, stack[at], result)) return false;
-        a = result;
     }
-    set_real(stack_[0], stack[0]);
+    set_real(stack_[0], r[program.value]);
     depth = 1;
     return true;
 }
 
-bool ZEKCompiledAssignment::run_code(std::vector<Op>& code, const std::vector<RealOp>& reals, std::size_t& depth) {
-    if (!reals.empty() && run_reals(reals, depth)) return true;
+bool ZEKCompiledAssignment::run_code(std::vector<Op>& code, RealProgram* reals, std::size_t& depth) {
+    if (reals != nullptr && run_reals(*reals, depth)) return true;
     depth = 0;
     return run(code, depth);
 }
@@ -804,20 +921,20 @@ bool ZEKCompiledAssignment::evaluate() {
     reads_ = reads ? &*reads : nullptr;
     // Reads change no store: the current one stands for the whole evaluation.
     store_ = &store;
-    const bool found = evaluate_with_reads(store);
+    const bool found = evaluate_with_reads();
     store_ = nullptr;
     reads_ = nullptr;
     return found;
 }
 
-bool ZEKCompiledAssignment::evaluate_with_reads(ZEKLocalVariableStore& store) {
+bool ZEKCompiledAssignment::evaluate_with_reads() {
     if (statement_ != Statement::assignment) {
         // Proven under one state of execution, which decides whether the
         // statement's action reads its condition at all.
         if (state_ == State::proven && zek_run_state().execution != executing_) return false;
         if (code_.empty()) return true;
         std::size_t depth = 0;
-        if (!run_code(code_, real_code_, depth) || depth != 1 || !stack_[0].is_boolean) return false;
+        if (!run_code(code_, real_code_.get(), depth) || depth != 1 || !stack_[0].is_boolean) return false;
         condition_ = stack_[0].boolean;
         return true;
     }
@@ -827,7 +944,7 @@ bool ZEKCompiledAssignment::evaluate_with_reads(ZEKLocalVariableStore& store) {
     std::size_t depth = 0;
     if (indexed_) {
         if (target->typeCode() != zek_type::array) return false;
-        if (!run_code(index_code_, real_index_code_, depth) || depth != 1 || stack_[0].is_text || stack_[0].is_boolean) {
+        if (!run_code(index_code_, real_index_code_.get(), depth) || depth != 1 || stack_[0].is_text || stack_[0].is_boolean) {
             return false;
         }
         const double index = stack_[0].real;
@@ -836,15 +953,19 @@ bool ZEKCompiledAssignment::evaluate_with_reads(ZEKLocalVariableStore& store) {
             index != std::floor(index)) {
             return false;
         }
-        target_token = store.getElement(target_token, static_cast<int32_t>(index));
-        target = target_token != 0 ? store.variableOfToken(target_token) : nullptr;
-        if (target == nullptr) return false;
+        // The element the store's getElement finds, taken from the array
+        // itself: the store's tokens name the same variables.
+        ZEKVariable* array = target->arrayVariable();
+        ZEKVariable* element = array != nullptr ? array->element(static_cast<int32_t>(index)) : nullptr;
+        if (element == nullptr || element->resolvedType() == zek_type::untyped) return false;
+        target = element;
+        target_token = element->token();
         depth = 0;
     }
-    if (!run_code(code_, real_code_, depth) || depth != 1) return false;
+    if (!run_code(code_, real_code_.get(), depth) || depth != 1) return false;
     const int32_t wanted =
         stack_[0].is_text ? zek_type::string : (stack_[0].is_boolean ? zek_type::boolean : zek_type::real);
-    if (target->typeCode() != wanted || !store.isValidLValue(target_token)) return false;
+    if (target->typeCode() != wanted || !target->isLValue()) return false;
     target_ = target;
     target_token_ = target_token;
     return true;

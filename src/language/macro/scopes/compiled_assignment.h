@@ -71,7 +71,7 @@ public:
     void endProof(bool clean);
 
     struct Op;
-    struct RealOp;
+    struct RealProgram;
     struct Slot;
     struct Value;
 
@@ -88,10 +88,10 @@ private:
     bool run(std::vector<Op>& code, std::size_t& depth);
     // The same for code of REALs alone, its value left as run leaves it;
     // false where run must go its own way (a variable not a set REAL).
-    bool run_reals(const std::vector<RealOp>& code, std::size_t& depth);
-    bool run_code(std::vector<Op>& code, const std::vector<RealOp>& reals, std::size_t& depth);
+    bool run_reals(RealProgram& program, std::size_t& depth);
+    bool run_code(std::vector<Op>& code, RealProgram* reals, std::size_t& depth);
     void prepare_reals();
-    bool evaluate_with_reads(ZEKLocalVariableStore& store);
+    bool evaluate_with_reads();
 
     State state_ = State::unproven;
     Statement statement_ = Statement::assignment;
@@ -102,11 +102,10 @@ private:
     bool indexed_ = false;
     bool has_members_ = false;
     std::vector<Value> stack_;
-    // The value's and the index's code when they are of REALs alone, and the
-    // stack they run on.
-    std::vector<RealOp> real_code_;
-    std::vector<RealOp> real_index_code_;
-    std::vector<double> reals_;
+    // The value's and the index's code when they are of REALs alone, as
+    // programs over registers of doubles; null for other code.
+    std::unique_ptr<RealProgram> real_code_;
+    std::unique_ptr<RealProgram> real_index_code_;
     // The element reads of the evaluation under way, and its number.
     CxElementAttributeReads* reads_ = nullptr;
     uint64_t evaluation_ = 0;

@@ -159,16 +159,6 @@ bool records_keep(const Line& line, const CiInterpreter& state) {
 
 // The rest of it: no trace that would show a parse, no queued text and no
 // synonym that could apply.
-bool synonyms_keep(bool synonyms_on) {
-    const SynonymSpace& synonyms = synonym_space();
-    return !synonyms_on || synonyms.low > synonyms.high;
-}
-
-bool world_keeps(bool synonyms_on) {
-    const CiQueue& queue = ci_queue();
-    return !db_memos_hidden_by_trace() && queue.begin >= queue.end && !queue.overflow && synonyms_keep(synonyms_on);
-}
-
 // Moves whenever the world a line is read under may have changed: records
 // run, a line parsed in full, the line loop entered or left. Between two
 // moves only compiled work runs, which changes none of the grammar, limits,
@@ -176,6 +166,25 @@ bool world_keeps(bool synonyms_on) {
 uint64_t& world_epoch() {
     static uint64_t epoch = 1;
     return epoch;
+}
+
+// Whether the synonyms are empty is asked once an epoch: the lines taken
+// between two moves differ only in whether their records have synonyms on.
+bool synonyms_keep(bool synonyms_on) {
+    if (!synonyms_on) return true;
+    static uint64_t asked_in = 0;
+    static bool none = false;
+    if (asked_in != world_epoch()) {
+        const SynonymSpace& synonyms = synonym_space();
+        none = synonyms.low > synonyms.high;
+        asked_in = world_epoch();
+    }
+    return none;
+}
+
+bool world_keeps(bool synonyms_on) {
+    const CiQueue& queue = ci_queue();
+    return !db_memos_hidden_by_trace() && queue.begin >= queue.end && !queue.overflow && synonyms_keep(synonyms_on);
 }
 
 // Whether the next line may take a kept parse or be kept: it is read whole
@@ -478,15 +487,15 @@ void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t&
 }
 
 bool zek_kept_line_fits(ZEKKeptParse& kept, const CommandText& source, std::span<const int32_t> line,
-                        std::size_t room) {
+                        std::size_t room, bool steady) {
     const Parse* parse = kept.parse_.get();
     if (parse == nullptr || parse->characters.size() != line.size() + 1 || parse->delivered.size() > room ||
-        !ci_kept_line_possible()) {
+        (!steady && !ci_kept_line_possible())) {
         return false;
     }
     const std::span<const int32_t> codes = source.codes();
     const bool plain_source = parse->source.sameBlock(source) && !codes.empty() && codes.front() == parse->source_first &&
-                              UQMBYT() <= 0;
+                              (steady || UQMBYT() <= 0);
     if (!plain_source) {
         if (!std::equal(line.begin(), line.end(), parse->characters.begin())) return false;
         // A source line without "$" converts to itself while no multibyte
@@ -514,8 +523,9 @@ bool zek_kept_line_fits(ZEKKeptParse& kept, const CommandText& source, std::span
     }
     if (parse->world_seen == world_epoch()) {
         // The dictionary and the databases have their own change counts.
-        if (!synonyms_keep(synonyms_on) || attlib_memo_view().generation != parse->entry.world.dictionary ||
-            db_change_total() != parse->entry.world.databases) {
+        if (!synonyms_keep(synonyms_on) ||
+            (!steady && (attlib_memo_view().generation != parse->entry.world.dictionary ||
+                         db_change_total() != parse->entry.world.databases))) {
             return false;
         }
     } else if (!world_keeps(synonyms_on) || !world_is(parse->entry.world)) {

@@ -43,7 +43,7 @@ private:
                              bool& incomplete, bool& escape_seen);
     friend void zek_keep_last_parse(ZEKKeptParse& kept, bool compile);
     friend bool zek_kept_line_fits(ZEKKeptParse& kept, const CommandText& source, std::span<const int32_t> line,
-                                   std::size_t room);
+                                   std::size_t room, bool steady);
     friend void zek_hand_on_kept_line(ZEKKeptParse& kept, std::span<const int32_t>& delivered);
 
 public:
@@ -80,9 +80,12 @@ bool zek_take_kept_line(ZEKKeptParse& kept, const CommandText& source, std::span
                         std::size_t room, std::span<const int32_t>& delivered);
 // The two halves of it: whether the kept parse fits the line (nothing
 // handed on, nothing touched that the line's reading would show), and the
-// line handed on once it fits, under the same world.
+// line handed on once it fits, under the same world. Steady: the line before
+// fitted and only compiled work that changes neither the line reader, the
+// character mode, the dictionary nor the databases ran since; what it found
+// of them stands.
 bool zek_kept_line_fits(ZEKKeptParse& kept, const CommandText& source, std::span<const int32_t> line,
-                        std::size_t room);
+                        std::size_t room, bool steady = false);
 void zek_hand_on_kept_line(ZEKKeptParse& kept, std::span<const int32_t>& delivered);
 // Whatever may change the world lines are read under (records run, a line
 // parsed in full, the line loop entered or left) says so first: a kept line

@@ -342,10 +342,16 @@ ZEKScope::KeptRun ZEKScope::run_kept_lines() {
     // Whether what a reset of the command resets stands reset since the
     // last line this run ran.
     bool reset_standing = false;
+    // Whether the last line this run ran was a compiled statement or an
+    // assignment of locals alone: they change none of the settings, traces,
+    // modes, gates, dictionary or databases the checks of a line read, which
+    // then stand as that line found them.
+    bool steady = false;
     while (!suspend_request_ && !finished_) {
-        if (!state.run_kept_lines || !state.take_kept_passes || !state.take_kept_lines || !state.keep_parses ||
-            !state.compile_lines || state.pending_error != 0 || method_skip_ || state.trace_run_lines ||
-            state.trace_all_lines || state.timing || state.action == nullptr || nx_record().trace_word != 0) {
+        if (state.pending_error != 0 || method_skip_) return ran;
+        if (!steady && (!state.run_kept_lines || !state.take_kept_passes || !state.take_kept_lines ||
+                        !state.keep_parses || !state.compile_lines || state.trace_run_lines || state.trace_all_lines ||
+                        state.timing || state.action == nullptr || nx_record().trace_word != 0)) {
             return ran;
         }
         const int32_t first = source_.currentLine();
@@ -368,11 +374,13 @@ ZEKScope::KeptRun ZEKScope::run_kept_lines() {
             if (state.execution || (tests & kTakenUnexecuted) != 0) break;
             ++number;
         }
-        if (memo->dollar || text->length() > kLineCharacters || UQMBYT() > 0 || !actions_open()) return ran;
+        if (memo->dollar || text->length() > kLineCharacters || (!steady && (UQMBYT() > 0 || !actions_open()))) {
+            return ran;
+        }
         const KeptSlot& slot = memos_->kept[static_cast<std::size_t>(number) % slots];
         if (slot.line != number || slot.kept == nullptr) return ran;
         ZEKKeptParse& kept = *slot.kept;
-        if (!zek_kept_line_fits(kept, *text, text->codes(), work_->pairs.size())) return ran;
+        if (!zek_kept_line_fits(kept, *text, text->codes(), work_->pairs.size(), steady)) return ran;
         ZEKCompiledAssignment* assignment = kept.compiledWorkWhenTaken();
         ZEKCompiledMethodCall* call = assignment == nullptr ? kept.compiledCallWhenTaken() : nullptr;
         if (assignment != nullptr ? !assignment->evaluate() || !assignment->proven()
@@ -414,6 +422,7 @@ ZEKScope::KeptRun ZEKScope::run_kept_lines() {
             call->commit();
         }
         if (assignment == nullptr || assignment->readsMembers()) reset_standing = false;
+        steady = state.steady_kept_runs && assignment != nullptr && !assignment->readsMembers();
         ++state.compiled_lines_run;
         ++state.kept_lines_run;
         valid_words_ = 0;

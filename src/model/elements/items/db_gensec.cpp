@@ -192,6 +192,8 @@ int32_t DB_Gensec::DB_makeCSG(D3_Transform& transform) {
     }
     if (m_built != 0 || m_scan == nullptr) return 0;
     m_built = 1;
+    // The build changes no spine; its passes read the spine once.
+    const krv::SpineReadScope reads;
     m_scan->setCurrentItem(this);
     D3_Transform owner_frame;
     bool substituted = false;

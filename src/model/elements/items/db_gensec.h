@@ -11,6 +11,8 @@
 // gensec_lines.cpp (centre lines and p-lines).
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "geometry/values/d2_point_vector.h"
@@ -76,6 +78,9 @@ public:
     int32_t do_line_segments(const D3_Transform& transform);
     int32_t makeMemberLine(const DB_Ref& pline);
     int32_t addPlineMembers(const DB_Ref& source, DB_Curve& curve, int32_t& lines);
+    // Tests only: with false, each segment's p-lines are read from their
+    // set again rather than kept from the first segment's reading.
+    static void keepPlineSets(bool keep);
     int32_t makeSegmentPline(const DB_Ref& pline, DB_Curve& curve, int32_t& lines);
 
     // ---- Accessors ----------------------------------------------------------
@@ -94,6 +99,14 @@ public:
     static int traceLevel() { return s_traceLevel; }
 
 private:
+    // The members of the p-line set that buildMemberLines read first, with
+    // their keys; every segment of one build asks for the same set.
+    struct KeptPlines {
+        DB_Ref set;
+        std::vector<std::pair<DB_Ref, int32_t>> plines;
+    };
+    std::optional<KeptPlines> m_keptPlines;
+
     void collectSegments();
     // The message of module 73 about this section, at trace level 0 only.
     void report(int32_t number) const;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/access/catalogue_section_access.h"
 #include "geometry/backend/access/element_access.h"
@@ -74,6 +75,8 @@ int32_t DB_Gensec::buildMemberLines(const DB_Ref& source) {
     }
     if (m_segmentCount == 0 || m_scan == nullptr) return 0;
     const QuietTrace quiet(s_traceLevel);
+    // The p-line set is read afresh by each build.
+    m_keptPlines.reset();
     int32_t result = m_segmentCount > 1 ? m_scan->newCombination5() : 0;
     const auto fail = [&result]() {
         if (result != 0) gm_RemoveTree(result);
@@ -111,6 +114,14 @@ int32_t DB_Gensec::buildMemberLines(const DB_Ref& source) {
     return result;
 }
 
+namespace {
+
+bool keep_pline_sets = true;
+
+}  // namespace
+
+void DB_Gensec::keepPlineSets(bool keep) { keep_pline_sets = keep; }
+
 int32_t DB_Gensec::addPlineMembers(const DB_Ref& source, DB_Curve& curve, int32_t& lines) {
     if (!hasMemberLines() || m_scan == nullptr) return 0;
     int32_t count = 0;
@@ -119,13 +130,19 @@ int32_t DB_Gensec::addPlineMembers(const DB_Ref& source, DB_Curve& curve, int32_
     int32_t status = 0;
     krv::GOSSET(codes::kMemberLineSet, 0, status);
     if (ea::pending_error() || status != 0) return 0;
-    std::vector<std::pair<DB_Ref, int32_t>> plines;
-    ea::for_each_member([&](const DB_Ref& member) {
-        if (ea::element_type() == codes::kMemberLine)
-            plines.emplace_back(member, ea::integer_attribute(codes::kMemberLineKey));
-        return true;
-    });
-    for (const auto& [pline, key] : plines) {
+    // Nothing changes the catalogue while the lines are built: the set's
+    // members are read for its first segment only, unless a trace is on.
+    const DB_Ref set = ea::own_reference();
+    if (!keep_pline_sets || krv::db_memos_hidden_by_trace() || !m_keptPlines || m_keptPlines->set != set) {
+        std::vector<std::pair<DB_Ref, int32_t>> plines;
+        ea::for_each_member([&](const DB_Ref& member) {
+            if (ea::element_type() == codes::kMemberLine)
+                plines.emplace_back(member, ea::integer_attribute(codes::kMemberLineKey));
+            return true;
+        });
+        m_keptPlines = KeptPlines{set, std::move(plines)};
+    }
+    for (const auto& [pline, key] : m_keptPlines->plines) {
         if (!m_scan->wantElement(pline, key)) continue;
         makeSegmentPline(pline, curve, lines);
         ++count;

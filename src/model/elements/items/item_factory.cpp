@@ -4,6 +4,7 @@
 
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/access/element_kinds.h"
+#include "geometry/backend/spine_read_scope.h"
 #include "model/elements/items/db_curve.h"
 #include "model/elements/items/db_fittings.h"
 #include "model/elements/items/db_gensec.h"
@@ -93,8 +94,12 @@ std::unique_ptr<DB_Item> DB_Item::makeItem(DB_Ref reference, DB_Item* parent, in
             return make<DB_CPrim>(reference, parent, depth);
         case 38:
             return make<DB_NegCPrim>(reference, parent, depth);
-        case 39:
+        case 39: {
+            // The spine's own item and each of its segments ask for the
+            // spine again while the section is made: it is read once.
+            const krv::SpineReadScope reads;
             return make<DB_Gensec>(reference, parent, depth);
+        }
         case 40:
             return make<DB_Spine>(reference, parent, depth);
         case 41:

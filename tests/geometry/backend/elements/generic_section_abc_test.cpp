@@ -22,6 +22,7 @@
 #include "geometry/backend/elements/element_geometry.h"
 #include "geometry/backend/geometry_callbacks.h"
 #include "geometry/backend/scan_options.h"
+#include "geometry/backend/spine_read_scope.h"
 #include "geometry/modeller/gm_cc_item_queries.h"
 #include "geometry/modeller/gm_cc_queries.h"
 #include "geometry/modeller/gm_cc_removal.h"
@@ -32,6 +33,7 @@
 #include "model/elements/items/db_gensec.h"
 #include "project_commands_fixture.h"
 #include "runtime/trace/mtr_entry.h"
+#include "runtime/trace/trace_flags.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing::gensec_on_abc {
@@ -389,6 +391,117 @@ TEST_F(GenericSectionsOnAbc, PortalMembersStandWhereTheirPlacementPutsThem) {
               "/DECK 4 volume 39686240 (0 -500 3000)-(4000 500 3010)\n"
               // Without holes the plate is whole.
               "/DECK hole mode 2 4 volume 40000000 (0 -500 3000)-(4000 500 3010)\n");
+}
+
+// What the build makes of a section, in words: its code, its tree, volume
+// and limits, and each segment's frame and mitre directions on its item.
+std::string build_in_words(std::string_view name) {
+    const SectionBuilt built = built_geometry(name);
+    std::string text = std::string(name) + " " + std::to_string(built.code);
+    if (built.id != 0) {
+        text += " volume " + rounded_to(solid_volume(built.id), 0.01) + " | " + shape(built.id) + " " +
+                limits_in_world(built.id, name);
+        gm_RemoveTree(built.id);
+    }
+    text += " |";
+    const std::unique_ptr<DB_Gensec> item = item_of(name);
+    if (!item) return text + " no item";
+    text += " segments " + std::to_string(item->segmentCount()) + " mitres " + std::to_string(item->setMitrePlanes()) +
+            " frames " + std::to_string(item->setSpineSegmentTransforms());
+    item->setImpliedBangs();
+    for (int32_t i = 0; i < item->segmentCount(); ++i) {
+        const DB_Curve& c = *item->segment(i);
+        const D3_Point o = c.segmentTransform().apply(D3_Point());
+        text += "\n  " + std::to_string(c.subtype()) + " " + triple(c.startPoint().x(), c.startPoint().y(), c.startPoint().z()) +
+                triple(c.endPoint().x(), c.endPoint().y(), c.endPoint().z()) + " y " + vector_text(c.startYdir()) +
+                vector_text(c.endYdir()) + " t " + vector_text(c.startTangent()) + vector_text(c.endTangent()) +
+                " mitre " + vector_text(c.segStartDir()) + vector_text(c.segEndDir()) + " bang " +
+                rounded_to(c.impliedBang(), 1e-6) + " at " + triple(o.x(), o.y(), o.z());
+    }
+    return text;
+}
+
+// Sections of straights, curves and both, a fold and a broken spine, each
+// built with the spine's readings and the p-line set's members kept
+// through the build and read afresh by every call, p-lines shown and not,
+// the library's trace on.
+int kept_readings_checks() {
+    KRVPPG();
+    CATPPG();
+    make_section("/KNEE", "E 0 N 2000 U 0", {"E 0 N 0 U 0", "E 1000 N 0 U 0", "E 1000 N 1000 U 0"}, "E", "S");
+    make_section("/WAVE", "E 0 N 8000 U 0",
+                 {"E 0 N 0 U 0", "E 1000 N 0 U 0", "CURVE", "E 1000 N 1000 U 0", "E 2000 N 1500 U 0", "CURVE",
+                  "E 1500 N 2500 U 0", "E 1500 N 3500 U 0"},
+                 "E", "N");
+    make_section("/FOLD", "E 0 N 4000 U 0", {"E 0 N 0 U 0", "E 1000 N 0 U 0", "E 0 N 10 U 0"}, "E", "W");
+    make_section("/TWOCURVES", "E 0 N 6000 U 0", {"E 0 N 0 U 0", "CURVE", "CURVE", "E 1000 N 0 U 0"}, "E", "W");
+    std::string kept;
+    std::string afresh;
+    for (const bool keep : {true, false}) {
+        keep_spine_readings(keep);
+        DB_Gensec::keepPlineSets(keep);
+        std::string& out = keep ? kept : afresh;
+        for (const int32_t plines : {0, 1}) {
+            ovx_set_scan_options(0, 0, plines, plines, 0, 0);
+            for (const char* name : {"/KNEE", "/WAVE", "/FOLD", "/TWOCURVES", "/BEAM1", "/RAIL"})
+                out += build_in_words(name) + "\n";
+        }
+        MTRSFL(kLibrariesFlag, 2);
+        check_output_line(keep ? "--- traced kept" : "--- traced afresh");
+        out += build_in_words("/WAVE") + "\n";
+        std::fflush(stdout);
+        MTRSFL(kLibrariesFlag, 0);
+        check_output_line("--- untraced");
+    }
+    keep_spine_readings(true);
+    DB_Gensec::keepPlineSets(true);
+    ovx_set_scan_options(0, 0, 0, 0, 0, 0);
+    check_output_line("--- checks");
+    check_output_line(kept == afresh ? "the same" : "kept:\n" + kept + "afresh:\n" + afresh);
+    // What was built, once for each setting of the p-lines.
+    for (std::size_t start = 0; start < kept.size();) {
+        const std::size_t end = std::min(kept.find('\n', start), kept.size());
+        if (kept[start] == '/') check_output_line(kept.substr(start, kept.find(" |", start) - start));
+        start = end + 1;
+    }
+    check_output_line("--- end");
+    db_clear_error();
+    return 0;
+}
+
+TEST_F(GenericSectionsOnAbc, KeptReadingsBuildWhatFreshReadsBuild) {
+    const Outcome outcome = check_on_design(kept_readings_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The library's trace of the build the same both ways.
+    const auto between = [&outcome](std::string_view from) {
+        const std::size_t start = outcome.out.find(from);
+        const std::size_t end = outcome.out.find("--- untraced", start);
+        return start == std::string::npos || end == std::string::npos
+                   ? std::string()
+                   : outcome.out.substr(start + from.size(), end - start - from.size());
+    };
+    const std::string traced = between("--- traced kept\n");
+    EXPECT_NE(traced.find("pllib/GSGDAT"), std::string::npos) << traced;
+    EXPECT_EQ(traced, between("--- traced afresh\n"));
+    const std::size_t at = outcome.out.find("--- checks\n");
+    ASSERT_NE(at, std::string::npos) << outcome.out << outcome.err;
+    EXPECT_EQ(outcome.out.substr(at),
+              "--- checks\n"
+              "the same\n"
+              "/KNEE 4 volume 42000000\n"
+              "/WAVE 4 volume 107013152\n"
+              "/FOLD 4 volume 0\n"
+              "/TWOCURVES 0\n"
+              "/BEAM1 4 volume 80000000\n"
+              "/RAIL 4 volume 0\n"
+              "/KNEE 4 volume 42000000\n"
+              "/WAVE 4 volume 107013152\n"
+              "/FOLD 4 volume 0\n"
+              "/TWOCURVES 0\n"
+              "/BEAM1 4 volume 80000000\n"
+              "/RAIL 4 volume 0\n"
+              "/WAVE 4 volume 107013152\n"
+              "--- end\n");
 }
 
 }  // namespace

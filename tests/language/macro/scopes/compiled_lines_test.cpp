@@ -138,6 +138,24 @@ protected:
             EXPECT_EQ(compiled.compiled, 0U);
         }
     }
+    // Macros whose compiled lines stop fitting at some pass, each run both
+    // ways into the global CY: whether it fails, and the same messages and CY.
+    struct FailureCase {
+        std::string what;
+        Lines lines;
+        bool fails;
+    };
+    void expect_same_failures(const std::vector<FailureCase>& cases) {
+        for (const FailureCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            const Run compiled = run(c.lines, {"CY"}, true);
+            const Run full = run(c.lines, {"CY"}, false);
+            EXPECT_EQ(compiled.reported.empty(), !c.fails) << compiled.reported;
+            EXPECT_EQ(compiled.reported, full.reported);
+            EXPECT_EQ(compiled.globals, full.globals);
+            EXPECT_GT(compiled.compiled, 0U);
+        }
+    }
 };
 
 TEST_F(CompiledLines, TheBenchmarkLoopRunsCompiledToTheSameResults) {
@@ -154,14 +172,9 @@ TEST_F(CompiledLines, TheBenchmarkLoopRunsCompiledToTheSameResults) {
 }
 
 TEST_F(CompiledLines, ALineThatStopsFittingFailsAtThePassTheFullPathFailsAt) {
-    struct Case {
-        std::string what;
-        Lines lines;
-        bool fails;
-    };
     // Each line is kept by its third pass and runs compiled from its fourth;
     // it stops fitting at the seventh or later.
-    const std::vector<Case> cases = {
+    const std::vector<FailureCase> cases = {
         {"made a text",
          {"!x = 1", "DO !i FROM 1 TO 10", "!y = !x * 2 + !i", "!!CY = !y", "IF (!i EQ 7) THEN", "!x.DELETE()",
           "!x = 'now'", "ENDIF", "ENDDO"},
@@ -189,15 +202,7 @@ TEST_F(CompiledLines, ALineThatStopsFittingFailsAtThePassTheFullPathFailsAt) {
          true},
         {"text too long", {"!s = ''", "DO !i FROM 1 TO 40", "!s = !s & 'abcdefgh'", "!!CY = !s", "ENDDO"}, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Run compiled = run(c.lines, {"CY"}, true);
-        const Run full = run(c.lines, {"CY"}, false);
-        EXPECT_EQ(compiled.reported.empty(), !c.fails) << compiled.reported;
-        EXPECT_EQ(compiled.reported, full.reported);
-        EXPECT_EQ(compiled.globals, full.globals);
-        EXPECT_GT(compiled.compiled, 0U);
-    }
+    expect_same_failures(cases);
 }
 
 // Conditions taken compiled choose as the full path chooses, down to
@@ -254,6 +259,41 @@ TEST_F(CompiledLines, RealsWrittenByTextLikeTheFullPath) {
                 {"CT", "CR", "CW"}, true);
 }
 
+// The plain numbers' programs: operands read more than once, constants met
+// again, remainders of negative and fractional dividends and of a divisor
+// that is a variable, which becomes 0 or takes the quotient past a whole
+// number at a late pass; and stores the full path refuses (a loop's own
+// variable, an element taken out of its array).
+TEST_F(CompiledLines, RemaindersAndRepeatedOperandsRunCompiledToTheSameValues) {
+    const std::vector<FailureCase> cases = {
+        {"repeated operands",
+         {"!!CY = ''", "!x = 3", "DO !i FROM 1 TO 12", "!y = !x * !x - !x / 2 + !i * !i * 2 - 2", "!x = !y - INT(!y / 100) * 100 + 0.5",
+          "!!CY = !!CY & ' ' & !y", "ENDDO"},
+         false},
+        {"remainders",
+         {"!!CY = ''", "!n = 5", "DO !i FROM -9 TO 9", "!r = !i - INT(!i / 4) * 4", "!f = (!i + 0.5) - INT((!i + 0.5) / 3) * 3",
+          "!v = !i - INT(!i / !n) * !n", "!w = !i - INT(!i / 4) * 5", "!!CY = !!CY & ' ' & !r & ',' & !f & ',' & !v & ',' & !w",
+          "ENDDO"},
+         false},
+        {"a divisor that becomes 0",
+         {"!!CY = ''", "!n = 4", "DO !i FROM 1 TO 10", "!r = !i - INT(!i / !n) * !n", "!!CY = !!CY & !r", "!n = 8 - !i",
+          "ENDDO"},
+         true},
+        {"a quotient past a whole number",
+         {"!!CY = ''", "!big = 200000000", "DO !i FROM 1 TO 10", "!r = !big * !i - INT(!big * !i / 0.5) * 0.5",
+          "!!CY = !!CY & !r", "ENDDO"},
+         true},
+        {"the loop's own variable", {"DO !i FROM 1 TO 10", "!x = !i * 2", "IF (!i EQ 6) THEN", "!i = !x", "ENDIF", "ENDDO",
+                                     "!!CY = !x"},
+         true},
+        {"an element taken out",
+         {"!a = ARRAY()", "!a[1] = 0", "!a[2] = 0", "DO !i FROM 1 TO 10", "!a[!i - INT(!i / 2) * 2 + 1] = !i * 3",
+          "IF (!i EQ 6) THEN", "!a[2].DELETE()", "ENDIF", "ENDDO", "!!CY = !a[1] & ' ' & !a[2] & ' ' & !a.SIZE()"},
+         false},
+    };
+    expect_same_failures(cases);
+}
+
 TEST_F(CompiledLines, NotRunCompiledWhileTheLibraryTraces) {
     NXFLAG(1);
     const Run traced = run({"DO !i FROM 1 TO 20", "!x = !i * 2", "ENDDO", "!!CX = !x"}, {"CX"}, true);
@@ -280,12 +320,14 @@ protected:
         uint64_t steps = 0;
         uint64_t runs = 0;
     };
-    Run run(const Lines& lines, bool steps, bool runs) {
+    Run run(const Lines& lines, bool steps, bool runs, bool steady = true) {
         ZekRunState& state = zek_run_state();
         const bool was = state.take_kept_passes;
         const bool runs_were = state.run_kept_lines;
+        const bool steady_was = state.steady_kept_runs;
         state.take_kept_passes = steps;
         state.run_kept_lines = runs;
+        state.steady_kept_runs = steady;
         const uint64_t before = state.kept_steps_taken;
         const uint64_t runs_before = state.kept_lines_run;
         Run result;
@@ -296,6 +338,7 @@ protected:
         if (const int32_t token = ZEKGTK("KS", 2, true)) ZEKDVT(token);
         state.take_kept_passes = was;
         state.run_kept_lines = runs_were;
+        state.steady_kept_runs = steady_was;
         return result;
     }
     struct Case {
@@ -358,11 +401,16 @@ TEST_F(KeptSteps, LoopsLeaveTheSameRunFromWhatThePassKept) {
         SCOPED_TRACE(c.what);
         const Run kept = run(c.lines, true, true);
         const Run stepped = run(c.lines, true, false);
+        const Run unsteady = run(c.lines, true, true, false);
         EXPECT_EQ(kept.reported, stepped.reported);
         EXPECT_EQ(kept.global, stepped.global);
         EXPECT_EQ(kept.steps, stepped.steps);
         EXPECT_GE(kept.runs, c.fewest_runs);
         EXPECT_EQ(stepped.runs, 0U);
+        // Each line's checks made in full run the same lines to the same end.
+        EXPECT_EQ(unsteady.reported, kept.reported);
+        EXPECT_EQ(unsteady.global, kept.global);
+        EXPECT_EQ(unsteady.runs, kept.runs);
     }
 }
 
