@@ -1,6 +1,7 @@
 #include "language/objects/reporting/value_cache.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <numeric>
 
@@ -104,12 +105,25 @@ void zek_set_row_reads(bool on) { row_reads() = on; }
 
 void zek_read_row(std::span<ZEKCache* const> caches, const DB_Element& element) {
     if (!row_reads() || !element.isOK() || traced()) return;
-    const auto wanted = [&](const ZEKCache* cache) { return cache != nullptr && cache->wantsCurrent(element); };
-    if (std::none_of(caches.begin(), caches.end(), wanted)) return;
+    // The caches to read, asked once each; a row wider than the room asks
+    // again after the move.
+    constexpr std::size_t kRoom = 16;
+    std::array<ZEKCache*, kRoom> wanted{};
+    std::size_t count = 0;
+    for (ZEKCache* cache : caches) {
+        if (cache == nullptr || !cache->wantsCurrent(element)) continue;
+        if (count < kRoom) wanted[count] = cache;
+        ++count;
+    }
+    if (count == 0) return;
     const DB_StackGuard guard;
     if (!element->elGoto()) return;
+    if (count <= kRoom) {
+        for (std::size_t at = 0; at < count; ++at) wanted[at]->loadCurrent(element);
+        return;
+    }
     for (ZEKCache* cache : caches) {
-        if (wanted(cache)) cache->loadCurrent(element);
+        if (cache != nullptr && cache->wantsCurrent(element)) cache->loadCurrent(element);
     }
 }
 

@@ -63,9 +63,10 @@ protected:
         DPUTS(attribute, text, stored);
     }
 
-    // Columns of every kind: a real the equipment lacks, a logical, a text,
-    // a name and a reference; sorting by the first three.
-    ZEKTable table_over(const std::vector<std::string_view>& names) {
+    // Columns of every kind, the set given repeats times: a real the
+    // equipment lacks, a logical, a text, a name and a reference; sorting by
+    // the first three.
+    ZEKTable table_over(const std::vector<std::string_view>& names, int repeats) {
         ZEKTable table;
         struct Spec {
             const char* text;
@@ -76,26 +77,29 @@ protected:
         const Spec specs[] = {{"ATTR XLEN", true, true, "X"},  {"ATTR LOCK", true, false, "L"},
                               {"ATTR DESC", true, true, "D"},  {"ATTR NAME", false, true, "N"},
                               {"ATTR OWNER", false, true, "O"}};
-        for (const Spec& spec : specs) {
-            const ZEKExpression expression(spec.text);
-            table.appendColumn(ZEKColumn(&expression, spec.sort, spec.ascending, spec.key));
+        for (int repeat = 0; repeat < repeats; ++repeat) {
+            for (const Spec& spec : specs) {
+                const ZEKExpression expression(spec.text);
+                const std::string key = spec.key + std::to_string(repeat);
+                table.appendColumn(ZEKColumn(&expression, spec.sort, spec.ascending, key));
+            }
         }
         for (const std::string_view name : names) table.keyList.push_back(element(name));
         return table;
     }
 
-    Outcome run(bool rows, const std::vector<std::string_view>& names) {
+    Outcome run(bool rows, const std::vector<std::string_view>& names, int repeats = 1) {
         zek_set_row_reads(rows);
         Outcome outcome;
-        ZEKTable table = table_over(names);
+        ZEKTable table = table_over(names, repeats);
         EXPECT_NE(db_go_to_element(words("/B1")), 0);
         table.evaluate();
         for (const DB_Element& key : table.keyList) outcome.keys.push_back(named(key));
         ZEKReport report(table);
-        for (const char* key : {"X", "L", "D", "N", "O"}) {
+        for (const auto& column : table.columns) {
             ZEKColumnFormat format;
             format.setWidth(12);
-            report.addColumn(key, format, key);
+            report.addColumn(column->key, format, column->key);
         }
         report.preScan();
         for (const DB_Element& key : table.keyList) outcome.heights.push_back(report.buildEntry(key));
@@ -124,6 +128,8 @@ TEST_F(RowReads, ATablesOrderAndAReportsEntriesAreThoseOfEachValueReadAlone) {
         ASSERT_EQ(alone.keys.size(), names.size());
         EXPECT_EQ(alone.current, words("/B1")) << "the current element is kept";
     }
+    // A row of more columns than the row read gathers at once.
+    EXPECT_EQ(run(true, key_lists[0], 4), run(false, key_lists[0], 4));
     // The fixture shows what it should: the box's length heads the order,
     // the equipment without a length reads as 0 and is refused.
     const Outcome outcome = run(true, key_lists[0]);
