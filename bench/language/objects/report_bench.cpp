@@ -2,9 +2,11 @@
 // columns (XLEN, YLEN and DESC in fixed-width fields): RESULTS of every entry
 // and NEXTLINES paging in pages of 50, each beside a plain loop that reads
 // the same values through DGOTO, DGETR and DGETA and builds the same
-// fixed-width lines and reference texts with std::string. Goal: at most 1.5
-// times the plain loop (the report lays out the texts its column caches
-// hold; what is left is the ARRAY variables made for the results).
+// fixed-width lines and reference texts with std::string, and beside the
+// same loops handing those texts in two ARRAYs as the report must. Goal: at
+// most 1.5 times the plain loop that hands ARRAYs (the report reads each
+// row's attributes with one move to the element and lays out the texts its
+// column caches hold).
 //
 // Then the macro loop: a million passes of !!REPORT.NEXTENTRIES(1, !!D) over
 // a report of a million entries (the boxes a hundred times over), beside the
