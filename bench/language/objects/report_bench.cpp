@@ -165,24 +165,29 @@ void plain_entry(const std::array<int32_t, 2>& reference, std::vector<std::strin
     texts.push_back("=" + std::to_string(reference[0]) + "/" + std::to_string(reference[1]));
 }
 
-// Every entry's line, handed on a page of the size at a time (0: all at
-// once).
+// Every entry's line, each page of the size (0: all at once) given to hand
+// as it is made.
+template <class Hand>
+void plain_pass(int32_t page, std::vector<std::string>& lines, std::vector<std::string>& texts, Hand hand) {
+    lines.clear();
+    texts.clear();
+    for (const auto& reference : references()) {
+        if (page > 0 && static_cast<int32_t>(lines.size()) == page) {
+            hand();
+            lines.clear();
+            texts.clear();
+        }
+        plain_entry(reference, lines, texts);
+    }
+    hand();
+}
+
 void plain_loop(benchmark::State& state, int32_t page) {
     if (!session().ready) return state.SkipWithError("the model could not be made");
     std::vector<std::string> lines;
     std::vector<std::string> texts;
     for (auto _ : state) {
-        lines.clear();
-        texts.clear();
-        for (const auto& reference : references()) {
-            if (page > 0 && static_cast<int32_t>(lines.size()) == page) {
-                benchmark::DoNotOptimize(lines.data());
-                lines.clear();
-                texts.clear();
-            }
-            plain_entry(reference, lines, texts);
-        }
-        benchmark::DoNotOptimize(lines.data());
+        plain_pass(page, lines, texts, [&] { benchmark::DoNotOptimize(lines.data()); });
     }
     state.SetItemsProcessed(state.iterations() * kBoxes);
 }
@@ -191,34 +196,20 @@ void PlainResults(benchmark::State& state) { plain_loop(state, 0); }
 void PlainPages(benchmark::State& state) { plain_loop(state, kPage); }
 
 // The same lines and reference texts handed as the report hands them: each
-// call empties its two ARRAYs and appends one STRING a line to each.
-void hand_over(const std::vector<std::string>& lines, const std::vector<std::string>& texts, krv::ZEKVariable& display,
-               krv::ZEKVariable& refs) {
-    display.clearAllArrayElements();
-    refs.clearAllArrayElements();
-    for (const std::string& line : lines) krv::zek_append_string(display, line);
-    for (const std::string& text : texts) krv::zek_append_string(refs, text);
-}
-
+// page empties the two ARRAYs and appends one STRING a line to each.
 void plain_arrays(benchmark::State& state, int32_t page) {
     if (!session().ready) return state.SkipWithError("the model could not be made");
     krv::ZEKVariable* display = krv::zek_new_variable("ARRAY");
     krv::ZEKVariable* refs = krv::zek_new_variable("ARRAY");
     std::vector<std::string> lines;
     std::vector<std::string> texts;
-    for (auto _ : state) {
-        lines.clear();
-        texts.clear();
-        for (const auto& reference : references()) {
-            if (page > 0 && static_cast<int32_t>(lines.size()) == page) {
-                hand_over(lines, texts, *display, *refs);
-                lines.clear();
-                texts.clear();
-            }
-            plain_entry(reference, lines, texts);
-        }
-        hand_over(lines, texts, *display, *refs);
-    }
+    const auto hand_over = [&] {
+        display->clearAllArrayElements();
+        refs->clearAllArrayElements();
+        for (const std::string& line : lines) krv::zek_append_string(*display, line);
+        for (const std::string& text : texts) krv::zek_append_string(*refs, text);
+    };
+    for (auto _ : state) plain_pass(page, lines, texts, hand_over);
     if (display->numberOfElements() != (page > 0 ? page : kBoxes)) {
         state.SkipWithError("the plain arrays have the wrong number of lines");
     }
