@@ -16,7 +16,10 @@
 #include "database/objects/design_fixture.h"
 #include "language/objects/reporting/report.h"
 #include "language/objects/reporting/table.h"
+#include "runtime/trace/mtr_entry.h"
+#include "runtime/trace/tracer.h"
 #include "system/text/name_codes.h"
+#include "tests/runtime/trace/trace_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -31,6 +34,7 @@ struct Outcome {
     int error_module = 0;
     int error_number = 0;
     ElementWords current{};
+    std::string trace;
 
     bool operator==(const Outcome&) const = default;
 };
@@ -88,9 +92,19 @@ protected:
         return table;
     }
 
-    Outcome run(bool rows, const std::vector<std::string_view>& names, int repeats = 1) {
+    Outcome run(bool rows, const std::vector<std::string_view>& names, int repeats = 1, bool traced = false) {
         zek_set_row_reads(rows);
         Outcome outcome;
+        if (traced) {
+            reset_tracer();
+            MTRSEN(true);
+            MTRSCP(false);
+            MTRSTB(false);
+            MTRSOU(false);
+            MTRSSV(true);
+            MTRSFL(kActionsFlag, 1);
+            MTRSFL(kDatabaseAccessFlag, 1);
+        }
         ZEKTable table = table_over(names, repeats);
         EXPECT_NE(db_go_to_element(words("/B1")), 0);
         table.evaluate();
@@ -110,6 +124,11 @@ protected:
         outcome.error_module = DB_ElementActual::returnError().ModuleNumber();
         outcome.error_number = DB_ElementActual::returnError().MessageNumber();
         outcome.current = kernel_current();
+        if (traced) {
+            reset_trace_flags();
+            outcome.trace = MTR_Entry::GetSavedTrace();
+            reset_tracer();
+        }
         zek_set_row_reads(true);
         return outcome;
     }
@@ -130,6 +149,10 @@ TEST_F(RowReads, ATablesOrderAndAReportsEntriesAreThoseOfEachValueReadAlone) {
     }
     // A row of more columns than the row read gathers at once.
     EXPECT_EQ(run(true, key_lists[0], 4), run(false, key_lists[0], 4));
+    // With the trace on every read is made, and shown, on its own.
+    const Outcome traced = run(true, key_lists[0], 1, true);
+    EXPECT_EQ(traced, run(false, key_lists[0], 1, true));
+    EXPECT_NE(traced.trace.find("ZEKAttEvaluator::formatReal"), std::string::npos);
     // The fixture shows what it should: the box's length heads the order,
     // the equipment without a length reads as 0 and is refused.
     const Outcome outcome = run(true, key_lists[0]);
