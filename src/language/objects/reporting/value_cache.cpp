@@ -103,6 +103,8 @@ bool traced() {
 
 void zek_set_row_reads(bool on) { row_reads() = on; }
 
+bool zek_row_reads_on() { return row_reads(); }
+
 void zek_read_row(std::span<ZEKCache* const> caches, const DB_Element& element) {
     if (!row_reads() || !element.isOK() || traced()) return;
     // The caches to read, asked once each; a row wider than the room asks

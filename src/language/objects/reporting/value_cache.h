@@ -150,9 +150,11 @@ private:
 // the cache's own read, which makes the same reads and errors. Taken only
 // while the trace is off and the row reads are on.
 void zek_read_row(std::span<ZEKCache* const> caches, const DB_Element& element);
-// Whether zek_read_row reads (on from the start); off, every value is read
-// by its cache alone, as the tests compare.
+// Whether zek_read_row reads and a table's later sorting passes order by
+// counting their ranks (on from the start); off, every value is read by its
+// cache alone and each pass is a stable sort, as the tests compare.
 void zek_set_row_reads(bool on);
+bool zek_row_reads_on();
 
 // The cache the expression's value kind names; null for an expression
 // without an evaluator.
