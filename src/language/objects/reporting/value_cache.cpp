@@ -1,7 +1,7 @@
 #include "language/objects/reporting/value_cache.h"
 
 #include <algorithm>
-#include <array>
+#include <initializer_list>
 #include <functional>
 #include <numeric>
 
@@ -82,14 +82,27 @@ bool& row_reads() {
     return on;
 }
 
-// The stored attribute the expression reads, for a value the cache does
-// not hold yet; null otherwise.
+// Room for the element's value when the expression reads a stored
+// attribute of one of the kinds and the values lack the element.
 template <class T>
-const ZEKAttEvaluator* stored_wanted(const ZEKExpression& expression, const ZEKElementValues<T>& values,
-                                     const DB_Element& element) {
+bool claim_room(const ZEKExpression& expression, std::initializer_list<int32_t> kinds, ZEKElementValues<T>& values,
+                const DB_Element& element, ZEKClaim<T>& claim) {
     const ZEKEvaluator* evaluator = expression.evaluator();
     const ZEKAttEvaluator* stored = evaluator != nullptr ? evaluator->storedAttribute() : nullptr;
-    return stored != nullptr && values.find(element) == values.end() ? stored : nullptr;
+    if (stored == nullptr || std::find(kinds.begin(), kinds.end(), stored->attributeType) == kinds.end()) return false;
+    const auto [at, fresh] = values.try_emplace(element);
+    if (!fresh) return false;
+    claim.at = at;
+    claim.held = true;
+    return true;
+}
+
+// The claimed room filled by the read, or given back.
+template <class T, class Read>
+void settle_room(ZEKElementValues<T>& values, ZEKClaim<T>& claim, bool there, Read read) {
+    if (!claim.held) return;
+    claim.held = false;
+    if (!there || !read(claim.at->second)) values.erase(claim.at);
 }
 
 // Whether the trace would show the reads: each read's own entries are then
@@ -107,58 +120,46 @@ bool zek_row_reads_on() { return row_reads(); }
 
 void zek_read_row(std::span<ZEKCache* const> caches, const DB_Element& element) {
     if (!row_reads() || !element.isOK() || traced()) return;
-    // The caches to read, asked once each; a row wider than the room asks
-    // again after the move.
-    constexpr std::size_t kRoom = 16;
-    std::array<ZEKCache*, kRoom> wanted{};
-    std::size_t count = 0;
+    bool claimed = false;
     for (ZEKCache* cache : caches) {
-        if (cache == nullptr || !cache->wantsCurrent(element)) continue;
-        if (count < kRoom) wanted[count] = cache;
-        ++count;
+        if (cache != nullptr && cache->claimCurrent(element)) claimed = true;
     }
-    if (count == 0) return;
+    if (!claimed) return;
     const DB_StackGuard guard;
-    if (!element->elGoto()) return;
-    if (count <= kRoom) {
-        for (std::size_t at = 0; at < count; ++at) wanted[at]->loadCurrent(element);
-        return;
-    }
+    const bool there = element->elGoto();
     for (ZEKCache* cache : caches) {
-        if (cache != nullptr && cache->wantsCurrent(element)) cache->loadCurrent(element);
+        if (cache != nullptr) cache->settleCurrent(element, there);
     }
 }
 
-bool ZEKIntCache::wantsCurrent(const DB_Element& element) const {
-    const ZEKAttEvaluator* stored = stored_wanted(*expression, values, element);
-    return stored != nullptr && (stored->attributeType == 1 || stored->attributeType == 3);
+bool ZEKIntCache::claimCurrent(const DB_Element& element) {
+    return claim_room(*expression, {1, 3}, values, element, claim_);
 }
 
-void ZEKIntCache::loadCurrent(const DB_Element& element) {
-    int32_t value = 0;
-    if (expression->evaluator()->storedAttribute()->currentInt(element, value)) values.emplace(element, value);
+void ZEKIntCache::settleCurrent(const DB_Element& element, bool there) {
+    settle_room(values, claim_, there, [&](int32_t& value) {
+        return expression->evaluator()->storedAttribute()->currentInt(element, value);
+    });
 }
 
-bool ZEKRealCache::wantsCurrent(const DB_Element& element) const {
-    const ZEKAttEvaluator* stored = stored_wanted(*expression, values, element);
-    return stored != nullptr && stored->attributeType == 2;
+bool ZEKRealCache::claimCurrent(const DB_Element& element) {
+    return claim_room(*expression, {2}, values, element, claim_);
 }
 
-void ZEKRealCache::loadCurrent(const DB_Element& element) {
-    double value = 0;
-    if (expression->evaluator()->storedAttribute()->currentReal(element, value)) values.emplace(element, value);
+void ZEKRealCache::settleCurrent(const DB_Element& element, bool there) {
+    settle_room(values, claim_, there, [&](double& value) {
+        return expression->evaluator()->storedAttribute()->currentReal(element, value);
+    });
 }
 
-bool ZEKStringCache::wantsCurrent(const DB_Element& element) const {
-    const ZEKAttEvaluator* stored = stored_wanted(*expression, values, element);
-    return stored != nullptr && (stored->attributeType == 4 || stored->attributeType == 6);
+bool ZEKStringCache::claimCurrent(const DB_Element& element) {
+    return claim_room(*expression, {4, 6}, values, element, claim_);
 }
 
-void ZEKStringCache::loadCurrent(const DB_Element& element) {
-    std::string value;
-    if (expression->evaluator()->storedAttribute()->currentString(element, value)) {
-        values.emplace(element, std::move(value));
-    }
+void ZEKStringCache::settleCurrent(const DB_Element& element, bool there) {
+    settle_room(values, claim_, there, [&](std::string& value) {
+        return expression->evaluator()->storedAttribute()->currentString(element, value);
+    });
 }
 
 void ZEKIntCache::ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) {

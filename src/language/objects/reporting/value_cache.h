@@ -37,6 +37,13 @@ struct ZEKElementHash {
 template <class T>
 using ZEKElementValues = std::unordered_map<DB_Element, T, ZEKElementHash>;
 
+// The room a row read has claimed in a cache's values.
+template <class T>
+struct ZEKClaim {
+    typename ZEKElementValues<T>::iterator at;
+    bool held = false;
+};
+
 class ZEKCache {
 public:
     explicit ZEKCache(const ZEKExpression& source) : expression(std::make_unique<ZEKExpression>(source)) {}
@@ -57,11 +64,12 @@ public:
     // sort then compares integers, never looking a value up again.
     virtual void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) = 0;
 
-    // The row reads (zek_read_row): whether the element's value is still to
-    // be read and is a stored attribute; then that read at the element the
-    // caller has made current, the value kept only when it is made.
-    virtual bool wantsCurrent(const DB_Element& /*element*/) const { return false; }
-    virtual void loadCurrent(const DB_Element& /*element*/) {}
+    // The row reads (zek_read_row): claim makes room for the element's
+    // value when it is still to be read and is a stored attribute; settle
+    // reads it at the element the caller has made current (there: the move
+    // succeeded), the room given back when no value is made.
+    virtual bool claimCurrent(const DB_Element& /*element*/) { return false; }
+    virtual void settleCurrent(const DB_Element& /*element*/, bool /*there*/) {}
 
     // The FORMAT variable's token, 0 for none.
     void setFormat(const ZEKVariable* formatVariable);
@@ -75,8 +83,8 @@ public:
     using ZEKCache::ZEKCache;
     void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
     std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKIntCache>(*expression); }
-    bool wantsCurrent(const DB_Element& element) const override;
-    void loadCurrent(const DB_Element& element) override;
+    bool claimCurrent(const DB_Element& element) override;
+    void settleCurrent(const DB_Element& element, bool there) override;
     bool less(const DB_Element& a, const DB_Element& b) override;
     void load(const DB_Element& element) override { value(element); }
     bool format(const DB_Element& element, std::string& text) override;
@@ -85,6 +93,7 @@ public:
     ZEKElementValues<int32_t> values;
 
 private:
+    ZEKClaim<int32_t> claim_;
     int32_t value(const DB_Element& element);
 };
 
@@ -93,8 +102,8 @@ public:
     using ZEKCache::ZEKCache;
     void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
     std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKRealCache>(*expression); }
-    bool wantsCurrent(const DB_Element& element) const override;
-    void loadCurrent(const DB_Element& element) override;
+    bool claimCurrent(const DB_Element& element) override;
+    void settleCurrent(const DB_Element& element, bool there) override;
     bool less(const DB_Element& a, const DB_Element& b) override;
     void load(const DB_Element& element) override { value(element); }
     bool format(const DB_Element& element, std::string& text) override;
@@ -103,6 +112,7 @@ public:
     ZEKElementValues<double> values;
 
 private:
+    ZEKClaim<double> claim_;
     double value(const DB_Element& element);
 };
 
@@ -111,8 +121,8 @@ public:
     using ZEKCache::ZEKCache;
     void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
     std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKStringCache>(*expression); }
-    bool wantsCurrent(const DB_Element& element) const override;
-    void loadCurrent(const DB_Element& element) override;
+    bool claimCurrent(const DB_Element& element) override;
+    void settleCurrent(const DB_Element& element, bool there) override;
     bool less(const DB_Element& a, const DB_Element& b) override;
     void load(const DB_Element& element) override { value(element); }
     bool format(const DB_Element& element, std::string& text) override;
@@ -121,6 +131,7 @@ public:
     ZEKElementValues<std::string> values;
 
 private:
+    ZEKClaim<std::string> claim_;
     const std::string& value(const DB_Element& element);
 };
 
