@@ -170,6 +170,16 @@ public:
     bool mrbGetAtt(int key, double& value) const;
     bool mrbGetAtt(int key, std::vector<double>& values) const;
     bool mrbGetAtt(int key, bool& value) const;
+    // The stored reads of mrbGetAtt on this element once the caller has made
+    // it current (elGoto, inside the caller's stack guard): several
+    // attributes of one element are then read with one move.
+    bool currentAtt(int key, std::string& value) const;
+    bool currentAtt(int key, int& value) const;
+    bool currentAtt(int key, double& value) const;
+    bool currentAtt(int key, bool& value) const;
+    // Whether getAtt reads the attribute through mrbGetAtt (a stored
+    // attribute, not a user's), a text of it unless it is of words.
+    static bool storedRead(const DB_Attribute& attribute);
     bool mrbGetAtt(int key, std::vector<bool>& values) const;
     bool mrbGetAtt(int key, DB_Element& value) const;
     bool mrbGetAtt(int key, std::vector<DB_Element>& values) const;

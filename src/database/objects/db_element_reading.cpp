@@ -247,6 +247,8 @@ struct DB_ElementReading {
     }
 };
 
+bool DB_ElementActual::storedRead(const DB_Attribute& attribute) { return !routed(attribute); }
+
 // ---- getAtt, routed --------------------------------------------------------------
 
 bool DB_ElementActual::getAtt(const DB_Attribute& attribute, int qualifier, std::string& value) const {
@@ -458,8 +460,12 @@ bool DB_ElementActual::getAtt(const DB_Attribute& attribute, const DB_Attribute&
 bool DB_ElementActual::mrbGetAtt(int key, std::string& value) const {
     const MTR_Entry trace(kChannel, "DB_ElementActual::mrbGetAtt(string)");
     const DB_StackGuard guard;
+    return elGoto() && currentAtt(key, value);
+}
+
+bool DB_ElementActual::currentAtt(int key, std::string& value) const {
     int32_t n = 0;
-    if (!elGoto() || !DB_ElementReading::count(*this, key, n)) return false;
+    if (!DB_ElementReading::count(*this, key, n)) return false;
     std::vector<char> buffer(static_cast<std::size_t>(std::max(n, 0)) + 1);
     int32_t characters = 0;
     if (krv::db_get_string(key, buffer, characters) != 1) {
@@ -475,7 +481,10 @@ bool DB_ElementActual::mrbGetAtt(int key, std::string& value) const {
 bool DB_ElementActual::mrbGetAtt(int key, int& value) const {
     const MTR_Entry trace(kChannel, "DB_ElementActual::mrbGetAtt(int)");
     const DB_StackGuard guard;
-    if (!elGoto()) return false;
+    return elGoto() && currentAtt(key, value);
+}
+
+bool DB_ElementActual::currentAtt(int key, int& value) const {
     int32_t read = 0;
     if (krv::db_get_integer(key, read) != 1) {
         value = 0;
@@ -508,7 +517,10 @@ bool DB_ElementActual::mrbGetAtt(int key, int* values, int& count) const {
 bool DB_ElementActual::mrbGetAtt(int key, double& value) const {
     const MTR_Entry trace(kChannel, "DB_ElementActual::mrbGetAtt(real)");
     const DB_StackGuard guard;
-    if (!elGoto()) return false;
+    return elGoto() && currentAtt(key, value);
+}
+
+bool DB_ElementActual::currentAtt(int key, double& value) const {
     float read = 0;
     if (krv::db_get_real(key, read) != 1) return DB_ElementReading::refused(*this, key);
     value = read;
@@ -530,7 +542,10 @@ bool DB_ElementActual::mrbGetAtt(int key, std::vector<double>& values) const {
 bool DB_ElementActual::mrbGetAtt(int key, bool& value) const {
     const MTR_Entry trace(kChannel, "DB_ElementActual::mrbGetAtt(bool)");
     const DB_StackGuard guard;
-    if (!elGoto()) return false;
+    return elGoto() && currentAtt(key, value);
+}
+
+bool DB_ElementActual::currentAtt(int key, bool& value) const {
     int32_t read = 0;
     if (krv::db_get_logical(key, read) != 1) {
         value = false;

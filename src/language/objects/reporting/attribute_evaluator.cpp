@@ -166,4 +166,35 @@ bool ZEKAttEvaluator::formatString(const DB_Element& element, std::string& text,
     }
 }
 
+const ZEKAttEvaluator* ZEKAttEvaluator::storedAttribute() const {
+    return found && attribute != nullptr && DB_ElementActual::storedRead(*attribute) ? this : nullptr;
+}
+
+bool ZEKAttEvaluator::currentInt(const DB_Element& element, int32_t& value) const {
+    if (attributeType == 1) {
+        int read = 0;
+        if (!element->currentAtt(attribute->hashValue(), read)) return false;
+        value = read;
+        return true;
+    }
+    if (attributeType == 3) {
+        bool read = false;
+        if (!element->currentAtt(attribute->hashValue(), read)) return false;
+        value = read ? 1 : 0;
+        return true;
+    }
+    return false;
+}
+
+bool ZEKAttEvaluator::currentReal(const DB_Element& element, double& value) const {
+    return attributeType == 2 && element->currentAtt(attribute->hashValue(), value);
+}
+
+bool ZEKAttEvaluator::currentString(const DB_Element& element, std::string& text) const {
+    // A text of words is read through the typed getters, as getAtt does.
+    constexpr int kWordKind = 6;
+    if ((attributeType != 4 && attributeType != 6) || attribute->type() == kWordKind) return false;
+    return element->currentAtt(attribute->hashValue(), text);
+}
+
 }  // namespace krv

@@ -26,6 +26,13 @@ public:
     bool formatInt(const DB_Element& element, int32_t& value) const override;
     bool formatReal(const DB_Element& element, double& value) const override;
     bool formatString(const DB_Element& element, std::string& text, int32_t format) const override;
+    const ZEKAttEvaluator* storedAttribute() const override;
+    // formatInt, formatReal and formatString of a stored attribute, read at
+    // the element the caller has made current; false where the format read
+    // takes another way (the caller then asks it).
+    bool currentInt(const DB_Element& element, int32_t& value) const;
+    bool currentReal(const DB_Element& element, double& value) const;
+    bool currentString(const DB_Element& element, std::string& text) const;
 
     const DB_Attribute* attribute = nullptr;
     int32_t attributeType = 0;

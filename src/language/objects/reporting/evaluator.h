@@ -19,6 +19,7 @@
 namespace krv {
 
 class ZEKVariable;
+class ZEKAttEvaluator;
 
 class ZEKEvaluator {
 public:
@@ -35,6 +36,10 @@ public:
     virtual bool formatReal(const DB_Element& element, double& value) const = 0;
     // format: the token of a FORMAT variable, 0 for none.
     virtual bool formatString(const DB_Element& element, std::string& text, int32_t format) const = 0;
+    // The evaluator when it reads a stored attribute straight from the
+    // kernel, so that a row's values can be read with one move to the
+    // element; null for any other.
+    virtual const ZEKAttEvaluator* storedAttribute() const { return nullptr; }
 };
 
 // The variable of a token of the current store; null for 0.

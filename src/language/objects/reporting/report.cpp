@@ -120,6 +120,11 @@ int32_t ZEKReport::buildEntry(const DB_Element& element) {
     const MTR_Entry trace("ZEKReport::buildEntry");
     int32_t height = 0;
     std::string text;
+    rowCaches_.clear();
+    for (const auto& [number, entry] : columnEntries) {
+        if (entry->column != nullptr) rowCaches_.push_back(entry->column->cache.get());
+    }
+    zek_read_row(rowCaches_, element);
     for (auto& [number, entry] : columnEntries) {
         entry->lineCount = 0;
         if (entry->column == nullptr) continue;

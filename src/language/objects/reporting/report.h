@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "database/objects/db_element.h"
 #include "language/macro/variable/base_object.h"
@@ -90,6 +91,9 @@ public:
     int32_t matchEntries = 0;
 
 private:
+    // The bound columns' caches, gathered for each entry's row read.
+    std::vector<ZEKCache*> rowCaches_;
+
     void copyFrom(const ZEKReport& source);
     // The column of the own table with the key, switched to dates for a
     // date format.

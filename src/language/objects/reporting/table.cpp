@@ -261,6 +261,23 @@ bool ZEKTable::sortTable() {
 
 namespace {
 
+// The positions ordered by their ranks, equal ranks keeping their order:
+// what a stable sort gives, counted in one pass as ranks run from 0 to the
+// number of distinct values.
+void order_by_counting(std::vector<std::size_t>& order, const std::vector<int32_t>& ranks, bool ascending) {
+    if (order.empty()) return;
+    const int32_t top = *std::max_element(ranks.begin(), ranks.end());
+    const auto slot = [&](std::size_t at) {
+        return static_cast<std::size_t>(ascending ? ranks[at] : top - ranks[at]);
+    };
+    std::vector<std::size_t> starts(static_cast<std::size_t>(top) + 2, 0);
+    for (const std::size_t at : order) ++starts[slot(at) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<std::size_t> ordered(order.size());
+    for (const std::size_t at : order) ordered[starts[slot(at)]++] = at;
+    order.swap(ordered);
+}
+
 // One pass per sorting column from the last to the first, so that the
 // first sorting column decides and the later ones break its ties; the last
 // column's pass need not keep equal keys in order, the others do. Each
@@ -269,6 +286,14 @@ namespace {
 template <class Keys>
 void sort_keys(const std::vector<std::unique_ptr<ZEKColumn>>& columns, Keys& keys) {
     const std::vector<DB_Element> given(keys.begin(), keys.end());
+    // The sorting columns' values of each key, read with one move to it.
+    std::vector<ZEKCache*> sorting;
+    for (const auto& column : columns) {
+        if (column->sort) sorting.push_back(column->cache.get());
+    }
+    if (!sorting.empty()) {
+        for (const DB_Element& key : given) zek_read_row(sorting, key);
+    }
     std::vector<std::size_t> order(given.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::vector<int32_t> ranks;
@@ -282,6 +307,8 @@ void sort_keys(const std::vector<std::unique_ptr<ZEKColumn>>& columns, Keys& key
         };
         if (at + 1 == columns.size()) {
             std::sort(order.begin(), order.end(), before);
+        } else if (zek_row_reads_on()) {
+            order_by_counting(order, ranks, column.ascending);
         } else {
             std::stable_sort(order.begin(), order.end(), before);
         }

@@ -1,17 +1,23 @@
 #include "language/objects/reporting/value_cache.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <functional>
 #include <numeric>
 
+#include "database/kernel/control/kernel_shortcuts.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "language/expressions/plant_value_methods.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
 #include "language/macro/variable/zek_variable.h"
 #include "language/objects/geometry/object_values.h"
+#include "language/objects/reporting/attribute_evaluator.h"
 #include "language/objects/system_objects.h"
 #include "runtime/output/query_buffer.h"
 #include "runtime/output/query_numbers.h"
+#include "runtime/trace/mtr_entry.h"
+#include "runtime/trace/trace_flags.h"
 
 namespace krv {
 namespace {
@@ -71,7 +77,90 @@ void rank_by(const std::vector<DB_Element>& keys, Value value, Less less, std::v
     }
 }
 
+bool& row_reads() {
+    static bool on = true;
+    return on;
+}
+
+// Room for the element's value when the expression reads a stored
+// attribute of one of the kinds and the values lack the element.
+template <class T>
+bool claim_room(const ZEKExpression& expression, std::initializer_list<int32_t> kinds, ZEKElementValues<T>& values,
+                const DB_Element& element, ZEKClaim<T>& claim) {
+    const ZEKEvaluator* evaluator = expression.evaluator();
+    const ZEKAttEvaluator* stored = evaluator != nullptr ? evaluator->storedAttribute() : nullptr;
+    if (stored == nullptr || std::find(kinds.begin(), kinds.end(), stored->attributeType) == kinds.end()) return false;
+    const auto [at, fresh] = values.try_emplace(element);
+    if (!fresh) return false;
+    claim.at = at;
+    claim.held = true;
+    return true;
+}
+
+// The claimed room filled by the read, or given back.
+template <class T, class Read>
+void settle_room(ZEKElementValues<T>& values, ZEKClaim<T>& claim, bool there, Read read) {
+    if (!claim.held) return;
+    claim.held = false;
+    if (!there || !read(claim.at->second)) values.erase(claim.at);
+}
+
+// Whether the trace would show the reads: each read's own entries are then
+// written as they are made.
+bool traced() {
+    return MTR_Entry::flagControlBlock[kActionsFlag - 1] != 0 ||
+           MTR_Entry::flagControlBlock[kDatabaseAccessFlag - 1] != 0 || !db_kernel_shortcuts_taken();
+}
+
 }  // namespace
+
+void zek_set_row_reads(bool on) { row_reads() = on; }
+
+bool zek_row_reads_on() { return row_reads(); }
+
+void zek_read_row(std::span<ZEKCache* const> caches, const DB_Element& element) {
+    if (!row_reads() || !element.isOK() || traced()) return;
+    bool claimed = false;
+    for (ZEKCache* cache : caches) {
+        if (cache != nullptr && cache->claimCurrent(element)) claimed = true;
+    }
+    if (!claimed) return;
+    const DB_StackGuard guard;
+    const bool there = element->elGoto();
+    for (ZEKCache* cache : caches) {
+        if (cache != nullptr) cache->settleCurrent(element, there);
+    }
+}
+
+bool ZEKIntCache::claimCurrent(const DB_Element& element) {
+    return claim_room(*expression, {1, 3}, values, element, claim_);
+}
+
+void ZEKIntCache::settleCurrent(const DB_Element& element, bool there) {
+    settle_room(values, claim_, there, [&](int32_t& value) {
+        return expression->evaluator()->storedAttribute()->currentInt(element, value);
+    });
+}
+
+bool ZEKRealCache::claimCurrent(const DB_Element& element) {
+    return claim_room(*expression, {2}, values, element, claim_);
+}
+
+void ZEKRealCache::settleCurrent(const DB_Element& element, bool there) {
+    settle_room(values, claim_, there, [&](double& value) {
+        return expression->evaluator()->storedAttribute()->currentReal(element, value);
+    });
+}
+
+bool ZEKStringCache::claimCurrent(const DB_Element& element) {
+    return claim_room(*expression, {4, 6}, values, element, claim_);
+}
+
+void ZEKStringCache::settleCurrent(const DB_Element& element, bool there) {
+    settle_room(values, claim_, there, [&](std::string& value) {
+        return expression->evaluator()->storedAttribute()->currentString(element, value);
+    });
+}
 
 void ZEKIntCache::ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) {
     rank_by<int32_t>(keys, [&](const DB_Element& key) { return value(key); }, std::less<>(), ranked);

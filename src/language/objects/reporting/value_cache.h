@@ -10,6 +10,7 @@
 #include <functional>
 #include <unordered_map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 
 namespace krv {
 
+class ZEKAttEvaluator;
 class ZEKVariable;
 
 // The elements' values are found by their references: a report of many
@@ -34,6 +36,13 @@ struct ZEKElementHash {
 };
 template <class T>
 using ZEKElementValues = std::unordered_map<DB_Element, T, ZEKElementHash>;
+
+// The room a row read has claimed in a cache's values.
+template <class T>
+struct ZEKClaim {
+    typename ZEKElementValues<T>::iterator at;
+    bool held = false;
+};
 
 class ZEKCache {
 public:
@@ -55,6 +64,13 @@ public:
     // sort then compares integers, never looking a value up again.
     virtual void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) = 0;
 
+    // The row reads (zek_read_row): claim makes room for the element's
+    // value when it is still to be read and is a stored attribute; settle
+    // reads it at the element the caller has made current (there: the move
+    // succeeded), the room given back when no value is made.
+    virtual bool claimCurrent(const DB_Element& /*element*/) { return false; }
+    virtual void settleCurrent(const DB_Element& /*element*/, bool /*there*/) {}
+
     // The FORMAT variable's token, 0 for none.
     void setFormat(const ZEKVariable* formatVariable);
 
@@ -67,6 +83,8 @@ public:
     using ZEKCache::ZEKCache;
     void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
     std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKIntCache>(*expression); }
+    bool claimCurrent(const DB_Element& element) override;
+    void settleCurrent(const DB_Element& element, bool there) override;
     bool less(const DB_Element& a, const DB_Element& b) override;
     void load(const DB_Element& element) override { value(element); }
     bool format(const DB_Element& element, std::string& text) override;
@@ -75,6 +93,7 @@ public:
     ZEKElementValues<int32_t> values;
 
 private:
+    ZEKClaim<int32_t> claim_;
     int32_t value(const DB_Element& element);
 };
 
@@ -83,6 +102,8 @@ public:
     using ZEKCache::ZEKCache;
     void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
     std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKRealCache>(*expression); }
+    bool claimCurrent(const DB_Element& element) override;
+    void settleCurrent(const DB_Element& element, bool there) override;
     bool less(const DB_Element& a, const DB_Element& b) override;
     void load(const DB_Element& element) override { value(element); }
     bool format(const DB_Element& element, std::string& text) override;
@@ -91,6 +112,7 @@ public:
     ZEKElementValues<double> values;
 
 private:
+    ZEKClaim<double> claim_;
     double value(const DB_Element& element);
 };
 
@@ -99,6 +121,8 @@ public:
     using ZEKCache::ZEKCache;
     void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
     std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKStringCache>(*expression); }
+    bool claimCurrent(const DB_Element& element) override;
+    void settleCurrent(const DB_Element& element, bool there) override;
     bool less(const DB_Element& a, const DB_Element& b) override;
     void load(const DB_Element& element) override { value(element); }
     bool format(const DB_Element& element, std::string& text) override;
@@ -107,6 +131,7 @@ public:
     ZEKElementValues<std::string> values;
 
 private:
+    ZEKClaim<std::string> claim_;
     const std::string& value(const DB_Element& element);
 };
 
@@ -128,6 +153,19 @@ private:
     const ZEKDate& value(const DB_Element& element);
     bool made(const DB_Element& element, ZEKDate& date) const;
 };
+
+// Reads the values the caches still lack for the element that are stored
+// attributes with one move to it, inside one guard of the kernel's stack:
+// a row of attribute columns costs one look-up of the element, not one a
+// column. Every other value, and every value whose read fails, is left to
+// the cache's own read, which makes the same reads and errors. Taken only
+// while the trace is off and the row reads are on.
+void zek_read_row(std::span<ZEKCache* const> caches, const DB_Element& element);
+// Whether zek_read_row reads and a table's later sorting passes order by
+// counting their ranks (on from the start); off, every value is read by its
+// cache alone and each pass is a stable sort, as the tests compare.
+void zek_set_row_reads(bool on);
+bool zek_row_reads_on();
 
 // The cache the expression's value kind names; null for an expression
 // without an evaluator.

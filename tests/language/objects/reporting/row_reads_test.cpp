@@ -1,0 +1,168 @@
+// A table's sort and a report's entries read a row of stored attributes with
+// one move to the element: the same keys, orders, lines, reference texts,
+// element error and current element as when each value is read on its own,
+// over every value kind, texts held as names, attributes an element lacks
+// and an element met twice.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/objects/design_fixture.h"
+#include "language/objects/reporting/report.h"
+#include "language/objects/reporting/table.h"
+#include "runtime/trace/mtr_entry.h"
+#include "runtime/trace/tracer.h"
+#include "system/text/name_codes.h"
+#include "tests/runtime/trace/trace_resets.h"
+
+namespace krv::testing {
+namespace {
+
+// What a run leaves: the table's keys in order, each entry's lines and
+// reference texts, the element error and the current element.
+struct Outcome {
+    std::vector<std::string> keys;
+    std::vector<std::string> lines;
+    std::vector<std::string> references;
+    std::vector<int32_t> heights;
+    int error_module = 0;
+    int error_number = 0;
+    ElementWords current{};
+    std::string trace;
+
+    bool operator==(const Outcome&) const = default;
+};
+
+class RowReads : public DesignDatabase {
+protected:
+    void SetUp() override {
+        DesignDatabase::SetUp();
+        put_real("/E1X", name_code("XLEN"), 250.5F);
+        put_real("/E1X", name_code("YLEN"), 10.0F);
+        put_text("/E1", name_code("DESC"), "pump base");
+        put_text("/E2", name_code("DESC"), "Alpha");
+        put_text("/P1", name_code("DESC"), "alpha");
+        put_text("/E1X", name_code("DESC"), "beta");
+        ASSERT_NE(db_go_to_element(words("/E2")), 0);
+        DPUTL(name_code("LOCK"), 1);
+    }
+    void TearDown() override {
+        zek_set_row_reads(true);
+        DesignDatabase::TearDown();
+    }
+
+    void put_real(std::string_view element, int32_t attribute, float value) {
+        ASSERT_NE(db_go_to_element(words(element)), 0);
+        DPUTR(attribute, value);
+    }
+    void put_text(std::string_view element, int32_t attribute, std::string_view text) {
+        ASSERT_NE(db_go_to_element(words(element)), 0);
+        int32_t stored = 0;
+        DPUTS(attribute, text, stored);
+    }
+
+    // Columns of every kind, the set given repeats times: a real the
+    // equipment lacks, a logical, a text, a name and a reference; sorting by
+    // the first three.
+    ZEKTable table_over(const std::vector<std::string_view>& names, int repeats) {
+        ZEKTable table;
+        struct Spec {
+            const char* text;
+            bool sort;
+            bool ascending;
+            const char* key;
+        };
+        const Spec specs[] = {{"ATTR XLEN", true, true, "X"},  {"ATTR LOCK", true, false, "L"},
+                              {"ATTR DESC", true, true, "D"},  {"ATTR NAME", false, true, "N"},
+                              {"ATTR OWNER", false, true, "O"}};
+        for (int repeat = 0; repeat < repeats; ++repeat) {
+            for (const Spec& spec : specs) {
+                const ZEKExpression expression(spec.text);
+                const std::string key = spec.key + std::to_string(repeat);
+                table.appendColumn(ZEKColumn(&expression, spec.sort, spec.ascending, key));
+            }
+        }
+        for (const std::string_view name : names) table.keyList.push_back(element(name));
+        return table;
+    }
+
+    Outcome run(bool rows, const std::vector<std::string_view>& names, int repeats = 1, bool traced = false) {
+        zek_set_row_reads(rows);
+        Outcome outcome;
+        if (traced) {
+            reset_tracer();
+            MTRSEN(true);
+            MTRSCP(false);
+            MTRSTB(false);
+            MTRSOU(false);
+            MTRSSV(true);
+            MTRSFL(kActionsFlag, 1);
+            MTRSFL(kDatabaseAccessFlag, 1);
+        }
+        ZEKTable table = table_over(names, repeats);
+        EXPECT_NE(db_go_to_element(words("/B1")), 0);
+        table.evaluate();
+        for (const DB_Element& key : table.keyList) outcome.keys.push_back(named(key));
+        ZEKReport report(table);
+        for (const auto& column : table.columns) {
+            ZEKColumnFormat format;
+            format.setWidth(12);
+            report.addColumn(column->key, format, column->key);
+        }
+        report.preScan();
+        for (const DB_Element& key : table.keyList) outcome.heights.push_back(report.buildEntry(key));
+        for (const auto& [number, entry] : report.columnEntries) {
+            outcome.lines.insert(outcome.lines.end(), entry->lines.begin(), entry->lines.end());
+        }
+        outcome.references.assign(report.referenceTexts.begin(), report.referenceTexts.end());
+        outcome.error_module = DB_ElementActual::returnError().ModuleNumber();
+        outcome.error_number = DB_ElementActual::returnError().MessageNumber();
+        outcome.current = kernel_current();
+        if (traced) {
+            reset_trace_flags();
+            outcome.trace = MTR_Entry::GetSavedTrace();
+            reset_tracer();
+        }
+        zek_set_row_reads(true);
+        return outcome;
+    }
+};
+
+TEST_F(RowReads, ATablesOrderAndAReportsEntriesAreThoseOfEachValueReadAlone) {
+    const std::vector<std::vector<std::string_view>> key_lists{
+        {"/E1X", "/E1", "/E2", "/P1", "/B1C1", "/E1X"},
+        {"/E2", "/E1X"},
+        {"/P1"},
+    };
+    for (const auto& names : key_lists) {
+        const Outcome alone = run(false, names);
+        const Outcome rows = run(true, names);
+        EXPECT_EQ(rows, alone) << names.front() << " first, " << names.size() << " keys";
+        ASSERT_EQ(alone.keys.size(), names.size());
+        EXPECT_EQ(alone.current, words("/B1")) << "the current element is kept";
+    }
+    // A row of more columns than the row read gathers at once.
+    EXPECT_EQ(run(true, key_lists[0], 4), run(false, key_lists[0], 4));
+    // With the trace on every read is made, and shown, on its own.
+    const Outcome traced = run(true, key_lists[0], 1, true);
+    EXPECT_EQ(traced, run(false, key_lists[0], 1, true));
+    EXPECT_NE(traced.trace.find("ZEKAttEvaluator::formatReal"), std::string::npos);
+    // The fixture shows what it should: the box's length heads the order,
+    // the equipment without a length reads as 0 and is refused.
+    const Outcome outcome = run(true, key_lists[0]);
+    EXPECT_EQ(outcome.keys.back(), "/E1X");
+    EXPECT_NE(outcome.error_number, 0);
+    EXPECT_TRUE(std::any_of(outcome.lines.begin(), outcome.lines.end(),
+                            [](const std::string& line) { return line.find("250.5") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(outcome.lines.begin(), outcome.lines.end(),
+                            [](const std::string& line) { return line.find("pump base") != std::string::npos; }));
+}
+
+}  // namespace
+}  // namespace krv::testing
