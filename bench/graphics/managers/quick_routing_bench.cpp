@@ -10,7 +10,8 @@
 // crossing of the route with the feature's plane and with the drag plane
 // (three D3_Plane::intersect calls), a rounding, and the composition of the
 // move with the frame transform (two D3_Transform products).
-// Goal: a step within 5 times its bare geometry.
+// Goal: a step within 1.5 times its bare geometry (the quick-routing row of
+// bench/goals.tsv).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
