@@ -123,9 +123,7 @@ std::unique_ptr<ZEKCompiledCallLine> ZEKCompiledCallLine::compile(std::string_vi
 }
 
 bool ZEKCompiledCallLine::read_slot(Slot& slot, ZEKVariable*& variable) const {
-    variable = compiled_line_local(slot.name, slot.token);
-    if (variable == nullptr) return false;
-    return state_ != State::proven || variable->typeCode() == slot.type;
+    return compiled_call_slot_variable(slot, state_ == State::proven, variable);
 }
 
 // A method of the name written in the language could do anything before it

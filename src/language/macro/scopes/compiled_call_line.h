@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "language/macro/engine_data.h"
+#include "language/macro/scopes/compiled_call_slot.h"
 #include "language/values/zizoz/library_record.h"
 #include "module/sp/scanner_values.h"
 
@@ -65,13 +66,7 @@ public:
     void beginProof();
     void endProof(bool clean);
 
-    // A local variable the line names, the token it was last found by and
-    // its type on the proving pass.
-    struct Slot {
-        std::string name;
-        int32_t token = 0;
-        int32_t type = -1;
-    };
+    using Slot = CompiledCallSlot;
     // An argument: a variable, or a constant made as a temporary at its own
     // place among the records' temporaries.
     struct Argument {

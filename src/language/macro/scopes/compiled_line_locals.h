@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "language/macro/calls/code_starts.h"
+#include "language/macro/scopes/compiled_call_slot.h"
 #include "language/macro/current_store.h"
 #include "language/macro/variable/zek_variable.h"
 #include "language/macro/varstore/local_variable_store.h"
@@ -120,6 +121,14 @@ inline ZEKVariable* compiled_line_local(std::string_view name, int32_t& token, C
 
 inline ZEKVariable* compiled_line_local(std::string_view name, int32_t& token, CompiledLocalMemo& memo) {
     return compiled_line_local(name, token, memo, zek_current_store());
+}
+
+// The variable a compiled call's slot names; once the line is proven, only
+// while it has the type the proving pass read.
+inline bool compiled_call_slot_variable(CompiledCallSlot& slot, bool proven, ZEKVariable*& variable) {
+    variable = compiled_line_local(slot.name, slot.token);
+    if (variable == nullptr) return false;
+    return !proven || variable->typeCode() == slot.type;
 }
 
 }  // namespace krv

@@ -64,9 +64,7 @@ bool ZEKCompiledMethodCall::refused() const {
 }
 
 bool ZEKCompiledMethodCall::read_slot(Slot& slot, ZEKVariable*& variable) const {
-    variable = compiled_line_local(slot.name, slot.token);
-    if (variable == nullptr) return false;
-    return state_ != State::proven || variable->typeCode() == slot.type;
+    return compiled_call_slot_variable(slot, state_ == State::proven, variable);
 }
 
 bool ZEKCompiledMethodCall::evaluate() {

@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "language/macro/scopes/compiled_call_slot.h"
 #include "language/values/zizoz/library_record.h"
 #include "module/sp/scanner_values.h"
 
@@ -59,13 +60,7 @@ public:
     void beginProof();
     void endProof(bool clean);
 
-    // A variable the line names: its name in capitals, the token it was
-    // last found by, the type it had on the proving pass.
-    struct Slot {
-        std::string name;
-        int32_t token = 0;
-        int32_t type = -1;
-    };
+    using Slot = CompiledCallSlot;
 
 private:
     enum class State { unproven, proven, refused };
