@@ -92,13 +92,16 @@ function(krv_unity_batches target size)
   endif()
 endfunction()
 
-# krv_test(<name> [LINK <libs>...] [SEPARATE <files>...])
+# krv_test(<name> [SHARDS <n>] [LINK <libs>...] [SEPARATE <files>...])
 # One test program from every *_test.cpp of the calling folder, run by CTest.
 # Its files are compiled eight to a unit: most of a test file's time goes to
 # the same test-framework and library headers. Files whose helpers share a
-# name with another file's are named in SEPARATE and compiled alone.
+# name with another file's are named in SEPARATE and compiled alone. A program
+# far longer than the others names SHARDS: CTest then runs it as that many
+# processes, each with its share of the tests, so that a run on few cores is
+# not left waiting on one program.
 function(krv_test name)
-  cmake_parse_arguments(ARG "" "" "LINK;SEPARATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "LINK;SEPARATE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -120,8 +123,22 @@ function(krv_test name)
   # GoogleTest shuffles (KRV_TEST_SEED picks the seed), so that a test that
   # leans on what an earlier one left behind fails under some order. It runs
   # under the program's bare name, whatever the checkout's path.
-  add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/run_by_name.sh $<TARGET_FILE:${name}>)
-  set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  # GoogleTest deals the tests to the shards by their place in the program,
+  # before it shuffles them, so every seed gives every shard the same tests.
+  if(ARG_SHARDS AND ARG_SHARDS GREATER 1)
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${name}_shard${shard} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/run_by_name.sh $<TARGET_FILE:${name}>)
+      # Started first: the shards are still the longest programs of a run.
+      set_tests_properties(${name}_shard${shard} PROPERTIES
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}"
+        COST 1000)
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/run_by_name.sh $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
 endfunction()
 
 # krv_test_on_sample_project(<name>)
