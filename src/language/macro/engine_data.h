@@ -43,6 +43,18 @@ struct OrderedNames {
 // counters as the method was called and as it answered, its operands and
 // result, and the counters around the copy of the result.
 struct ZekCallWatch {
+    // One method call of the watched pass, in the order the calls began.
+    struct Call {
+        int32_t call_tokens = 0;
+        uint64_t call_serials = 0;
+        int32_t answer_tokens = 0;
+        uint64_t answer_serials = 0;
+        int32_t object = 0;
+        std::vector<int32_t> arguments;
+        int32_t result = 0;
+        bool ended = false;
+    };
+    std::vector<Call> made;
     int32_t calls = 0;
     int32_t call_tokens = 0;
     uint64_t call_serials = 0;
@@ -129,6 +141,15 @@ struct ZekEngineData {
     std::string form_type_name;
     // Set only while a compiled method-call line is proven.
     ZekCallWatch* call_watch = nullptr;
+    // A FILE's record read or written by a compiled line whose call then
+    // failed: the records' run of that pass is handed the call's answer in
+    // place of reading or writing again (nx_call_method), once.
+    int32_t replay_object = 0;
+    int32_t replay_answer = 0;
+    std::string replay_method;
+    // The pending error and abandon the call left.
+    int32_t replay_pending = 0;
+    bool replay_abandon = false;
 
     // The live local stores, whose tables also hold tokens.
     std::vector<ZEKLocalVariableStore*> local_stores;
@@ -139,6 +160,14 @@ struct ZekEngineData {
     return record.get();
 }
 
+// A replay its line's records never asked for is forgotten with the line;
+// its answer stays one of the line's temporaries.
+inline void zek_drop_call_replay() {
+    ZekEngineData& engine = zek_engine_data();
+    engine.replay_answer = 0;
+    engine.replay_object = 0;
+}
+
 inline void ZekCallWatch::call_start(int32_t called, std::span<const int32_t> operands) {
     const ZekEngineData& engine = zek_engine_data();
     ++calls;
@@ -146,6 +175,7 @@ inline void ZekCallWatch::call_start(int32_t called, std::span<const int32_t> op
     call_serials = engine.serial_counter;
     object = called;
     arguments.assign(operands.begin(), operands.end());
+    made.push_back(Call{call_tokens, call_serials, 0, 0, called, arguments, 0, false});
 }
 
 inline void ZekCallWatch::call_end(int32_t answer) {
@@ -153,6 +183,14 @@ inline void ZekCallWatch::call_end(int32_t answer) {
     answer_tokens = engine.token_counter;
     answer_serials = engine.serial_counter;
     result = answer;
+    for (auto call = made.rbegin(); call != made.rend(); ++call) {
+        if (call->ended) continue;
+        call->answer_tokens = answer_tokens;
+        call->answer_serials = answer_serials;
+        call->result = answer;
+        call->ended = true;
+        break;
+    }
 }
 
 inline void ZekCallWatch::assign_start(int32_t to, int32_t from) {
