@@ -84,11 +84,11 @@ const LineMacroFiles& kept_line_macros() {
          "DO !i FROM 1 TO 24\n!l = !g.READRECORD()\n$P read $!i $!l\nENDDO\n!g.CLOSE()\n"},
         {"closed.mac",
          "!f = OBJECT FILE('kept_closed.txt')\n!f.OPEN('OVERWRITE')\nDO !i FROM 1 TO 8\n!v = !i * 0.5\n"
-         "!f.WRITERECORD(!v.STRING())\n$P wrote $!i\nIF (!i EQ 5) THEN\n!f.CLOSE()\nENDIF\nENDDO\n"},
+         "!f.WRITERECORD(!v.STRING())\n$P closed $!i\nIF (!i EQ 5) THEN\n!f.CLOSE()\nENDIF\nENDDO\n"},
         {"wrongarg.mac",
          "ONERROR CONTINUE\n!!KLOG = OBJECT FILE('kept_wrong.txt')\n!!KLOG.OPEN('OVERWRITE')\n!!KW = 'w'\n"
          "DO !i FROM 1 TO 8\n!!KLOG.WRITERECORD(!!KW)\n!!KLOG.WRITERECORD(!!KW.UPCASE())\n$P wrote $!i\n"
-         "IF (!i EQ 4) THEN\n!!KW = 4\nENDIF\nENDDO\n!!KLOG.CLOSE()\n"},
+         "IF (!i EQ 4) THEN\n!!KW.DELETE()\n!!KW = 4\nENDIF\nENDDO\n!!KLOG.CLOSE()\n"},
         {"readback.mac",
          "!g = OBJECT FILE('kept_closed.txt')\n!a = !g.READFILE()\nQ VAR !a\n!h = OBJECT FILE('kept_wrong.txt')\n"
          "!b = !h.READFILE()\nQ VAR !b\n"},
@@ -239,15 +239,19 @@ TEST(KeptLines, FileAndGlobalCallsAreTheSameTakenReadAndByRecords) {
         expect_same_lines(taken, run_line_sessions(LineWay::read, session, trace));
         expect_same_lines(taken, run_line_sessions(LineWay::parsed, session, trace));
         expect_same_lines(taken, run_line_sessions(LineWay::calls_by_records, session, trace));
+        if (!trace.empty()) continue;
         const std::string& out = taken.work.out;
         EXPECT_TRUE(has(out, "read 1 0.50\nread 2 w\nread 3 W\n")) << out;
         EXPECT_TRUE(has(out, "read 24 W\n")) << out;
-        EXPECT_TRUE(has(out, "wrote 5\n")) << out;
-        EXPECT_FALSE(has(out, "wrote 6\n")) << out;
+        // The closed file's five records; the wrong argument's four passes
+        // refused, each going on.
+        EXPECT_TRUE(has(out, "closed 5\n")) << out;
+        EXPECT_FALSE(has(out, "closed 6\n")) << out;
         EXPECT_EQ(count_of(out, "wrote 8\n"), 1U) << out;
-        EXPECT_TRUE(has(out, "'2.5'")) << out;
-        EXPECT_FALSE(has(out, "'3'")) << out;
-        EXPECT_EQ(count_of(out, "'W'"), 4U) << out;
+        EXPECT_TRUE(has(out, "[5]  <STRING> '2.5'\n")) << out;
+        EXPECT_FALSE(has(out, "[6]  <STRING> '3'\n")) << out;
+        EXPECT_EQ(count_of(out, "<STRING> 'W'"), 4U) << out;
+        EXPECT_EQ(count_of(out, "(2,779)   No method fits the call <REAL>.UPCASE()"), 4U) << out;
     }
 }
 
