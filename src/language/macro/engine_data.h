@@ -55,14 +55,6 @@ struct ZekCallWatch {
         bool ended = false;
     };
     std::vector<Call> made;
-    int32_t calls = 0;
-    int32_t call_tokens = 0;
-    uint64_t call_serials = 0;
-    int32_t answer_tokens = 0;
-    uint64_t answer_serials = 0;
-    int32_t object = 0;
-    std::vector<int32_t> arguments;
-    int32_t result = 0;
     int32_t assigns = 0;
     int32_t assign_tokens = 0;
     uint64_t assign_serials = 0;
@@ -170,23 +162,17 @@ inline void zek_drop_call_replay() {
 
 inline void ZekCallWatch::call_start(int32_t called, std::span<const int32_t> operands) {
     const ZekEngineData& engine = zek_engine_data();
-    ++calls;
-    call_tokens = engine.token_counter;
-    call_serials = engine.serial_counter;
-    object = called;
-    arguments.assign(operands.begin(), operands.end());
-    made.push_back(Call{call_tokens, call_serials, 0, 0, called, arguments, 0, false});
+    made.push_back(Call{engine.token_counter, engine.serial_counter, 0, 0, called,
+                        std::vector<int32_t>(operands.begin(), operands.end()), 0, false});
 }
 
+// The latest call not yet answered is the one answering.
 inline void ZekCallWatch::call_end(int32_t answer) {
     const ZekEngineData& engine = zek_engine_data();
-    answer_tokens = engine.token_counter;
-    answer_serials = engine.serial_counter;
-    result = answer;
     for (auto call = made.rbegin(); call != made.rend(); ++call) {
         if (call->ended) continue;
-        call->answer_tokens = answer_tokens;
-        call->answer_serials = answer_serials;
+        call->answer_tokens = engine.token_counter;
+        call->answer_serials = engine.serial_counter;
         call->result = answer;
         call->ended = true;
         break;

@@ -222,7 +222,13 @@ bool ZEKCompiledCallLine::evaluate_call(Call& call, bool last) {
     // A FILE's record is read or written only by the line's last call, once
     // everything that may be taken back has been made.
     call.file = last && record_method(call.method) && file_value(*receiver);
-    if (call.file ? !open_unpaged(*receiver) : !callable_value(*receiver)) return false;
+    if (!call.file && !callable_value(*receiver)) {
+        // A receiver of another kind on the first passes (a REPORT, an
+        // ARRAY) is the records' for good: no later pass asks again.
+        if (state_ == State::unproven) state_ = State::refused;
+        return false;
+    }
+    if (call.file && !open_unpaged(*receiver)) return false;
     for (Argument& argument : call.arguments) {
         ZEKVariable* variable = nullptr;
         if (!argument.constant && argument.inner < 0 && !read_slot(argument.slot, variable)) return false;
