@@ -73,6 +73,25 @@ const LineMacroFiles& kept_line_macros() {
          "!u = !t.SUBSTRING(1, 2)\nELSEIF (!i GT 2) THEN\n!u = !t.AFTER('a')\nENDIF\n!m = !x.MAX(!d.SQRT())\n"
          "$P pass $!i $!d $!s $!r $!u $!m $!q\nIF (!i EQ 6) THEN\n!t.DELETE()\n!t = 6\n!dir.DELETE()\n"
          "!dir = 'east'\nENDIF\nENDDO\n"},
+        // A FILE's records written from calls inside its call's argument and
+        // read back; a file closed at pass 5, so that pass 6's write ends the
+        // macro; an argument made a number at pass 5, each pass after it
+        // failing and going on; a global FILE and a global text.
+        {"files.mac",
+         "!fmt = OBJECT FORMAT()\n!fmt.DP = 2\n!f = OBJECT FILE('kept_written.txt')\n!f.OPEN('OVERWRITE')\n"
+         "!w = 'w'\nDO !i FROM 1 TO 8\n!v = !i * 0.5\n!f.WRITERECORD(!v.STRING(!fmt))\n!f.WRITERECORD(!w)\n"
+         "!f.WRITERECORD(!w.UPCASE())\nENDDO\n!f.CLOSE()\n!g = OBJECT FILE('kept_written.txt')\n!g.OPEN('READ')\n"
+         "DO !i FROM 1 TO 24\n!l = !g.READRECORD()\n$P read $!i $!l\nENDDO\n!g.CLOSE()\n"},
+        {"closed.mac",
+         "!f = OBJECT FILE('kept_closed.txt')\n!f.OPEN('OVERWRITE')\nDO !i FROM 1 TO 8\n!v = !i * 0.5\n"
+         "!f.WRITERECORD(!v.STRING())\n$P closed $!i\nIF (!i EQ 5) THEN\n!f.CLOSE()\nENDIF\nENDDO\n"},
+        {"wrongarg.mac",
+         "ONERROR CONTINUE\n!!KLOG = OBJECT FILE('kept_wrong.txt')\n!!KLOG.OPEN('OVERWRITE')\n!!KW = 'w'\n"
+         "DO !i FROM 1 TO 8\n!!KLOG.WRITERECORD(!!KW)\n!!KLOG.WRITERECORD(!!KW.UPCASE())\n$P wrote $!i\n"
+         "IF (!i EQ 4) THEN\n!!KW.DELETE()\n!!KW = 4\nENDIF\nENDDO\n!!KLOG.CLOSE()\n"},
+        {"readback.mac",
+         "!g = OBJECT FILE('kept_closed.txt')\n!a = !g.READFILE()\nQ VAR !a\n!h = OBJECT FILE('kept_wrong.txt')\n"
+         "!b = !h.READFILE()\nQ VAR !b\n"},
         // An error at pass 5 and at each pass after, the macro going on.
         {"errors.mac",
          "ONERROR CONTINUE\n!v = 1\nDO !i FROM 1 TO 8\n!w = !v * 2\n$P w $!w at $!i\nIF (!i EQ 4) THEN\n"
@@ -206,6 +225,34 @@ TEST(KeptLines, LoopsAreTheSameRunSteppedFilteredReadAndParsed) {
     EXPECT_FALSE(has(out, "pass 7 ")) << out;
     EXPECT_TRUE(has(said, "(2,779)   No method fits the call <POSITION>.OFFSET(<STRING>,<REAL>)\n In line 9 of Macro "
                           "calls.mac")) << said;
+}
+
+// Calls on FILEs and globals, and calls inside calls' arguments: the same
+// output and the same files each way, with the file layers' traces on as
+// without them.
+TEST(KeptLines, FileAndGlobalCallsAreTheSameTakenReadAndByRecords) {
+    const std::string session = "$M files.mac\n$M closed.mac\n$M wrongarg.mac\n$M readback.mac\n";
+    for (const std::string trace : {"", "3 1 5 1"}) {
+        SCOPED_TRACE(trace);
+        const LineSessions taken = run_line_sessions(LineWay::taken, session, trace);
+        EXPECT_EQ(taken.work.status, 0) << taken.work.err;
+        expect_same_lines(taken, run_line_sessions(LineWay::read, session, trace));
+        expect_same_lines(taken, run_line_sessions(LineWay::parsed, session, trace));
+        expect_same_lines(taken, run_line_sessions(LineWay::calls_by_records, session, trace));
+        if (!trace.empty()) continue;
+        const std::string& out = taken.work.out;
+        EXPECT_TRUE(has(out, "read 1 0.50\nread 2 w\nread 3 W\n")) << out;
+        EXPECT_TRUE(has(out, "read 24 W\n")) << out;
+        // The closed file's five records; the wrong argument's four passes
+        // refused, each going on.
+        EXPECT_TRUE(has(out, "closed 5\n")) << out;
+        EXPECT_FALSE(has(out, "closed 6\n")) << out;
+        EXPECT_EQ(count_of(out, "wrote 8\n"), 1U) << out;
+        EXPECT_TRUE(has(out, "[5]  <STRING> '2.5'\n")) << out;
+        EXPECT_FALSE(has(out, "[6]  <STRING> '3'\n")) << out;
+        EXPECT_EQ(count_of(out, "<STRING> 'W'"), 4U) << out;
+        EXPECT_EQ(count_of(out, "(2,779)   No method fits the call <REAL>.UPCASE()"), 4U) << out;
+    }
 }
 
 // With the engine's and the dictionary's trace flags every line runs the

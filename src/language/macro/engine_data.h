@@ -43,14 +43,18 @@ struct OrderedNames {
 // counters as the method was called and as it answered, its operands and
 // result, and the counters around the copy of the result.
 struct ZekCallWatch {
-    int32_t calls = 0;
-    int32_t call_tokens = 0;
-    uint64_t call_serials = 0;
-    int32_t answer_tokens = 0;
-    uint64_t answer_serials = 0;
-    int32_t object = 0;
-    std::vector<int32_t> arguments;
-    int32_t result = 0;
+    // One method call of the watched pass, in the order the calls began.
+    struct Call {
+        int32_t call_tokens = 0;
+        uint64_t call_serials = 0;
+        int32_t answer_tokens = 0;
+        uint64_t answer_serials = 0;
+        int32_t object = 0;
+        std::vector<int32_t> arguments;
+        int32_t result = 0;
+        bool ended = false;
+    };
+    std::vector<Call> made;
     int32_t assigns = 0;
     int32_t assign_tokens = 0;
     uint64_t assign_serials = 0;
@@ -129,6 +133,15 @@ struct ZekEngineData {
     std::string form_type_name;
     // Set only while a compiled method-call line is proven.
     ZekCallWatch* call_watch = nullptr;
+    // A FILE's record read or written by a compiled line whose call then
+    // failed: the records' run of that pass is handed the call's answer in
+    // place of reading or writing again (nx_call_method), once.
+    int32_t replay_object = 0;
+    int32_t replay_answer = 0;
+    std::string replay_method;
+    // The pending error and abandon the call left.
+    int32_t replay_pending = 0;
+    bool replay_abandon = false;
 
     // The live local stores, whose tables also hold tokens.
     std::vector<ZEKLocalVariableStore*> local_stores;
@@ -139,20 +152,31 @@ struct ZekEngineData {
     return record.get();
 }
 
-inline void ZekCallWatch::call_start(int32_t called, std::span<const int32_t> operands) {
-    const ZekEngineData& engine = zek_engine_data();
-    ++calls;
-    call_tokens = engine.token_counter;
-    call_serials = engine.serial_counter;
-    object = called;
-    arguments.assign(operands.begin(), operands.end());
+// A replay its line's records never asked for is forgotten with the line;
+// its answer stays one of the line's temporaries.
+inline void zek_drop_call_replay() {
+    ZekEngineData& engine = zek_engine_data();
+    engine.replay_answer = 0;
+    engine.replay_object = 0;
 }
 
+inline void ZekCallWatch::call_start(int32_t called, std::span<const int32_t> operands) {
+    const ZekEngineData& engine = zek_engine_data();
+    made.push_back(Call{engine.token_counter, engine.serial_counter, 0, 0, called,
+                        std::vector<int32_t>(operands.begin(), operands.end()), 0, false});
+}
+
+// The latest call not yet answered is the one answering.
 inline void ZekCallWatch::call_end(int32_t answer) {
     const ZekEngineData& engine = zek_engine_data();
-    answer_tokens = engine.token_counter;
-    answer_serials = engine.serial_counter;
-    result = answer;
+    for (auto call = made.rbegin(); call != made.rend(); ++call) {
+        if (call->ended) continue;
+        call->answer_tokens = engine.token_counter;
+        call->answer_serials = engine.serial_counter;
+        call->result = answer;
+        call->ended = true;
+        break;
+    }
 }
 
 inline void ZekCallWatch::assign_start(int32_t to, int32_t from) {

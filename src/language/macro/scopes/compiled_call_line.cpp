@@ -1,10 +1,11 @@
 // Compiled method-call lines: the line's text read for the shape taken, the
-// proof against the watched full path, the call and copy made as its steps
+// proof against the watched full path, the calls and copy made as its steps
 // make them, and a failed call taken back.
 #include "language/macro/scopes/compiled_call_line.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -17,8 +18,10 @@
 #include "language/macro/variable/zek_variable.h"
 #include "language/macro/varstore/local_variable_store.h"
 #include "language/macro/varstore/variable_store.h"
+#include "language/objects/text_files.h"
 #include "language/values/expression_actions.h"
 #include "language/values/zizoz/value_operands.h"
+#include "runtime/trace/trace_flags.h"
 
 namespace krv {
 namespace {
@@ -26,6 +29,10 @@ namespace {
 // Room left on the token counter for one pass's temporaries.
 constexpr int32_t kCallLineTokenRoom = 1 << 20;
 constexpr std::size_t kCallLineMostArguments = 16;
+// Calls in one line, the line's own among them, and how deep they nest.
+constexpr std::size_t kCallLineMostCalls = 3;
+
+}  // namespace
 
 class CallLineReader : public CompiledLineReader {
 public:
@@ -63,6 +70,8 @@ public:
     }
 };
 
+namespace {
+
 // The built-in values whose methods make new values of the operands and
 // touch nothing else before they fail: a call of one is taken back by
 // releasing what it made.
@@ -74,6 +83,32 @@ bool callable_value(const ZEKVariable& variable) {
     return name == "POSITION" || name == "DIRECTION" || name == "ORIENTATION";
 }
 
+// The FILE methods whose only effect is one record read or written, made
+// once the file is found open.
+bool record_method(std::string_view method) { return method == "WRITERECORD" || method == "READRECORD"; }
+
+bool file_value(const ZEKVariable& variable) {
+    return variable.typeCode() >= zek_type::first_object && zek_trimmed(variable.typeName()) == "FILE";
+}
+
+// A FILE open in an unpaged slot, found as the FILE's own look finds it
+// but leaving a closed slot's number for that look to forget: a paged
+// file's headers and footers would run the language's own text between the
+// records.
+bool open_unpaged(const ZEKVariable& file) {
+    // The look shows in the text-file area's trace, which the records' call
+    // alone must write.
+    if (trace_flag<kQueryLibrariesFlag>() != 0) return false;
+    const ZEKVariable* object = file.resolve();
+    const ZEKVariable* held = object != nullptr ? object->findMember("FILETOKEN") : nullptr;
+    if (held == nullptr || held->typeCode() != zek_type::real || !held->isSet()) return false;
+    const int32_t slot = static_cast<int32_t>(std::clamp(std::trunc(held->realValue()), -1.0e6, 1.0e6));
+    std::string name;
+    int32_t length = 0;
+    bool flag = false;
+    return TXFQOX(slot, "PAGELENGTH", name, length, flag) && length <= 0;
+}
+
 // A variable of a temporary: the temporary itself or a part of one (an
 // object's members and an array's elements are held by the global table).
 bool part_of_temporary(const ZEKLocalVariableStore& store, ZEKVariable* variable) {
@@ -82,43 +117,81 @@ bool part_of_temporary(const ZEKLocalVariableStore& store, ZEKVariable* variable
     return store.tableOfToken(variable->token(), held) == kZekLocalUnnamed && held == variable;
 }
 
+// The variable the slot names is still the one of that token.
+bool slot_holds(const ZEKLocalVariableStore& store, const CompiledCallSlot& slot, int32_t token,
+                const ZEKVariable* variable) {
+    if (token != slot.token) return false;
+    const ZEKVariable* found = slot.global ? zek_engine_data().global_names.find(slot.name) : store.namedOfToken(token);
+    return found != nullptr && found->token() == token && (variable == nullptr || found == variable);
+}
+
 }  // namespace
 
 ZEKCompiledCallLine::ZEKCompiledCallLine() = default;
 ZEKCompiledCallLine::~ZEKCompiledCallLine() = default;
+
+// A call on the receiver and its point already read, `NAME(...)`, its
+// arguments' calls read before it; index its place among the line's calls.
+bool ZEKCompiledCallLine::read_call(CallLineReader& reader, std::string receiver, bool global,
+                                    ZEKCompiledCallLine& compiled, int32_t& index, std::size_t depth) {
+    Call call;
+    call.receiver.name = std::move(receiver);
+    call.receiver.global = global;
+    if (!reader.name(call.method) || !reader.take_here('(')) return false;
+    // DELETE takes its receiver away, which no failed call may leave done.
+    if (call.method == "DELETE") return false;
+    // The constants are made where the text has them, each before the calls
+    // that follow it; the call's place is known once its arguments are read.
+    std::vector<std::size_t> constants;
+    if (!reader.take(')')) {
+        while (true) {
+            Argument argument;
+            if (reader.peek('!')) {
+                if (!reader.variable(argument.slot.name, argument.slot.global)) return false;
+                if (reader.take_here('.')) {
+                    if (depth + 1 >= kCallLineMostCalls) return false;
+                    if (!read_call(reader, argument.slot.name, argument.slot.global, compiled, argument.inner,
+                                   depth + 1)) {
+                        return false;
+                    }
+                    argument.slot = Slot{};
+                }
+            } else if (!reader.constant(argument)) {
+                return false;
+            }
+            if (argument.constant) {
+                constants.push_back(compiled.events_.size());
+                compiled.events_.push_back(Event{-1, static_cast<int32_t>(call.arguments.size())});
+            }
+            call.arguments.push_back(std::move(argument));
+            if (call.arguments.size() > kCallLineMostArguments) return false;
+            if (reader.take(')')) break;
+            if (!reader.take(',')) return false;
+        }
+    }
+    index = static_cast<int32_t>(compiled.calls_.size());
+    call.tokens.assign(call.arguments.size() + 1, 0);
+    compiled.calls_.push_back(std::move(call));
+    for (const std::size_t place : constants) compiled.events_[place].call = index;
+    compiled.events_.push_back(Event{index, -1});
+    return true;
+}
 
 std::unique_ptr<ZEKCompiledCallLine> ZEKCompiledCallLine::compile(std::string_view line) {
     line = compiled_line_text(line);
     auto compiled = std::make_unique<ZEKCompiledCallLine>();
     CallLineReader reader(line);
     std::string first;
-    if (!reader.variable(first)) return nullptr;
+    bool global = false;
+    if (!reader.variable(first, global)) return nullptr;
     if (reader.take('=')) {
         compiled->assigns_ = true;
         compiled->target_.name = first;
-        if (!reader.variable(compiled->receiver_.name)) return nullptr;
-    } else {
-        compiled->receiver_.name = first;
+        compiled->target_.global = global;
+        if (!reader.variable(first, global)) return nullptr;
     }
-    if (!reader.take_here('.') || !reader.name(compiled->method_) || !reader.take_here('(')) return nullptr;
-    // DELETE takes its receiver away, which no failed call may leave done.
-    if (compiled->method_ == "DELETE") return nullptr;
-    if (!reader.take(')')) {
-        while (true) {
-            Argument argument;
-            if (reader.peek('!')) {
-                if (!reader.variable(argument.slot.name)) return nullptr;
-            } else if (!reader.constant(argument)) {
-                return nullptr;
-            }
-            compiled->arguments_.push_back(std::move(argument));
-            if (compiled->arguments_.size() > kCallLineMostArguments) return nullptr;
-            if (reader.take(')')) break;
-            if (!reader.take(',')) return nullptr;
-        }
-    }
-    if (!reader.at_end()) return nullptr;
-    compiled->tokens_.assign(compiled->arguments_.size() + 1, 0);
+    if (!reader.take_here('.') || !read_call(reader, first, global, *compiled, compiled->outer_, 0)) return nullptr;
+    if (!reader.at_end() || compiled->calls_.size() > kCallLineMostCalls) return nullptr;
     return compiled;
 }
 
@@ -128,21 +201,53 @@ bool ZEKCompiledCallLine::read_slot(Slot& slot, ZEKVariable*& variable) const {
 
 // A method of the name written in the language could do anything before it
 // fails; the lists only grow, and a list once filed stays.
-bool ZEKCompiledCallLine::built_in_only() {
-    if (methods_ == nullptr) {
-        methods_ = zek_engine_data().functions.find(method_);
-        if (methods_ == nullptr) return false;
-        methods_seen_ = 0;
+bool ZEKCompiledCallLine::built_in_only(Call& call) {
+    if (call.methods == nullptr) {
+        call.methods = zek_engine_data().functions.find(call.method);
+        if (call.methods == nullptr) return false;
+        call.methods_seen = 0;
     }
-    if (methods_->size() != methods_seen_) {
-        built_in_ = std::ranges::all_of(*methods_, [](const ZEKMethod* method) { return method->body_line == 0; });
-        methods_seen_ = methods_->size();
+    if (call.methods->size() != call.methods_seen) {
+        call.built_in =
+            std::ranges::all_of(*call.methods, [](const ZEKMethod* method) { return method->body_line == 0; });
+        call.methods_seen = call.methods->size();
     }
-    return built_in_;
+    return call.built_in;
+}
+
+bool ZEKCompiledCallLine::evaluate_call(Call& call, bool last) {
+    if (!built_in_only(call)) return false;
+    ZEKVariable* receiver = nullptr;
+    if (!read_slot(call.receiver, receiver)) return false;
+    // A FILE's record is read or written only by the line's last call, once
+    // everything that may be taken back has been made.
+    call.file = last && record_method(call.method) && file_value(*receiver);
+    if (!call.file && !callable_value(*receiver)) {
+        // A receiver of another kind on the first passes (a REPORT, an
+        // ARRAY) is the records' for good: no later pass asks again.
+        if (state_ == State::unproven) state_ = State::refused;
+        return false;
+    }
+    if (call.file && !open_unpaged(*receiver)) return false;
+    for (Argument& argument : call.arguments) {
+        ZEKVariable* variable = nullptr;
+        if (!argument.constant && argument.inner < 0 && !read_slot(argument.slot, variable)) return false;
+    }
+    if (state_ != State::proven) {
+        call.receiver.type = receiver->typeCode();
+        for (Argument& argument : call.arguments) {
+            if (argument.constant || argument.inner >= 0) continue;
+            ZEKVariable* variable = nullptr;
+            read_slot(argument.slot, variable);
+            argument.slot.type = variable->typeCode();
+        }
+    }
+    call.receiver_variable = receiver;
+    return true;
 }
 
 bool ZEKCompiledCallLine::evaluate() {
-    receiver_variable_ = nullptr;
+    for (Call& call : calls_) call.receiver_variable = nullptr;
     target_variable_ = nullptr;
     if (state_ == State::refused) return false;
     const ZekEngineData& engine = zek_engine_data();
@@ -153,28 +258,21 @@ bool ZEKCompiledCallLine::evaluate() {
         engine.token_counter > std::numeric_limits<int32_t>::max() - kCallLineTokenRoom || engine.any_assignments != nullptr) {
         return false;
     }
-    if (!built_in_only()) return false;
-    ZEKVariable* receiver = nullptr;
-    if (!read_slot(receiver_, receiver) || !callable_value(*receiver)) return false;
-    for (Argument& argument : arguments_) {
-        ZEKVariable* variable = nullptr;
-        if (!argument.constant && !read_slot(argument.slot, variable)) return false;
+    for (std::size_t i = 0; i < calls_.size(); ++i) {
+        if (!evaluate_call(calls_[i], static_cast<int32_t>(i) == outer_)) {
+            for (Call& call : calls_) call.receiver_variable = nullptr;
+            return false;
+        }
     }
     ZEKVariable* target = nullptr;
     if (assigns_) {
-        if (!read_slot(target_, target) || !callable_value(*target)) return false;
-        if (!zek_current_store().isValidLValue(target->token())) return false;
-    }
-    if (state_ != State::proven) {
-        receiver_.type = receiver->typeCode();
-        if (target != nullptr) target_.type = target->typeCode();
-        for (Argument& argument : arguments_) {
-            if (argument.constant) continue;
-            ZEKVariable* variable = compiled_line_local(argument.slot.name, argument.slot.token);
-            argument.slot.type = variable->typeCode();
+        if (!read_slot(target_, target) || !callable_value(*target) ||
+            !zek_current_store().isValidLValue(target->token())) {
+            for (Call& call : calls_) call.receiver_variable = nullptr;
+            return false;
         }
+        if (state_ != State::proven) target_.type = target->typeCode();
     }
-    receiver_variable_ = receiver;
     target_variable_ = target;
     return true;
 }
@@ -186,45 +284,71 @@ bool ZEKCompiledCallLine::commit() {
     const int32_t first = engine.token_counter;
     const uint64_t first_serial = engine.serial_counter;
     const uint64_t first_stamp = engine.entry_stamps;
-    // The constants take the tokens and serial numbers the records' gave
-    // them, and the call finds the counters where the records left them.
-    for (std::size_t i = 0; i < arguments_.size(); ++i) {
-        Argument& argument = arguments_[i];
-        if (!argument.constant) {
-            tokens_[i + 1] = argument.slot.token;
-            continue;
-        }
-        engine.token_counter = first + argument.token_offset - 1;
-        engine.serial_counter = first_serial + argument.serial_offset - 1;
-        tokens_[i + 1] = argument.text ? nx_new_string(argument.value) : nx_new_real(argument.real);
-        if (tokens_[i + 1] != first + argument.token_offset) {
-            take_back(first, first_serial, first_stamp);
-            receiver_variable_ = nullptr;
-            target_variable_ = nullptr;
-            return false;
-        }
-    }
-    engine.token_counter = first + call_token_offset_;
-    engine.serial_counter = first_serial + call_serial_offset_;
-    // The method-call step starts the access path afresh.
-    nx_record().access_path = NxAccessPath{};
     const int32_t pending = state.pending_error;
     const bool abandoning = state.abandon;
-    const int32_t result = nx_call_method(method_, receiver_variable_->token(), tokens_,
-                                          static_cast<int32_t>(arguments_.size()), 0);
-    ZEKVariable* answer = nullptr;
-    const bool fresh = result_operand_ < 0 ? result > first && store.tableOfToken(result, answer) == kZekLocalUnnamed
-                                           : result == tokens_[static_cast<std::size_t>(result_operand_)] &&
-                                                 (answer = store.variableOfToken(result)) != nullptr;
-    const bool answered = fresh && answer->typeCode() == result_type_ && state.pending_error == pending &&
-                          state.abandon == abandoning;
-    receiver_variable_ = nullptr;
-    if (!answered) {
-        take_back(first, first_serial, first_stamp);
+    const auto failed = [&](int32_t kept = 0) {
+        take_back(first, first_serial, first_stamp, kept);
         state.pending_error = pending;
         state.abandon = abandoning;
+        for (Call& call : calls_) call.receiver_variable = nullptr;
         target_variable_ = nullptr;
         return false;
+    };
+    // The constants take the tokens and serial numbers the records' gave
+    // them, and each call finds the counters where the records left them.
+    int32_t anchor = first;
+    uint64_t anchor_serial = first_serial;
+    int32_t result = 0;
+    for (const Event& event : events_) {
+        Call& call = calls_[static_cast<std::size_t>(event.call)];
+        if (event.argument >= 0) {
+            Argument& argument = call.arguments[static_cast<std::size_t>(event.argument)];
+            engine.token_counter = anchor + argument.token_offset - 1;
+            engine.serial_counter = anchor_serial + argument.serial_offset - 1;
+            const int32_t made = argument.text ? nx_new_string(argument.value) : nx_new_real(argument.real);
+            call.tokens[static_cast<std::size_t>(event.argument) + 1] = made;
+            if (made != anchor + argument.token_offset) return failed();
+            continue;
+        }
+        for (std::size_t i = 0; i < call.arguments.size(); ++i) {
+            const Argument& argument = call.arguments[i];
+            if (argument.inner >= 0) {
+                call.tokens[i + 1] = calls_[static_cast<std::size_t>(argument.inner)].answer;
+            } else if (!argument.constant) {
+                call.tokens[i + 1] = argument.slot.token;
+            }
+        }
+        engine.token_counter = anchor + call.call_token_offset;
+        engine.serial_counter = anchor_serial + call.call_serial_offset;
+        // The method-call step starts the access path afresh.
+        nx_record().access_path = NxAccessPath{};
+        const int32_t receiver = call.receiver_variable->token();
+        result = nx_call_method(call.method, receiver, call.tokens, static_cast<int32_t>(call.arguments.size()), 0);
+        call.receiver_variable = nullptr;
+        ZEKVariable* answer = nullptr;
+        const bool fresh =
+            call.result_operand < 0
+                ? result > anchor && store.tableOfToken(result, answer) == kZekLocalUnnamed
+                : result == call.tokens[static_cast<std::size_t>(call.result_operand)] &&
+                      (answer = store.variableOfToken(result)) != nullptr;
+        const bool answered = fresh && answer->typeCode() == call.result_type && state.pending_error == pending &&
+                              state.abandon == abandoning;
+        if (!answered) {
+            // A FILE's record read or written, or its own refusal, is never
+            // tried twice: the records' run of the pass is handed its answer.
+            if (call.file) {
+                engine.replay_object = receiver;
+                engine.replay_method = call.method;
+                engine.replay_pending = state.pending_error;
+                engine.replay_abandon = state.abandon;
+                engine.replay_answer = result;
+                return failed(result);
+            }
+            return failed();
+        }
+        call.answer = result;
+        anchor = engine.token_counter;
+        anchor_serial = engine.serial_counter;
     }
     engine.token_counter += copy_token_step_;
     engine.serial_counter += copy_serial_step_;
@@ -243,15 +367,16 @@ bool ZEKCompiledCallLine::commit() {
     return true;
 }
 
-// Everything the call made was a temporary of the current store or a part
+// Everything the calls made was a temporary of the current store or a part
 // of one: the temporaries released, newest first, their parts with them,
-// and the counters put back where the line found them.
-void ZEKCompiledCallLine::take_back(int32_t first, uint64_t first_serial, uint64_t first_stamp) {
+// but for the answer kept for the records, and the counters put back where
+// the line found them.
+void ZEKCompiledCallLine::take_back(int32_t first, uint64_t first_serial, uint64_t first_stamp, int32_t kept) {
     ZekEngineData& engine = zek_engine_data();
     ZEKLocalVariableStore& store = zek_current_store();
     for (int32_t token = engine.token_counter; token > first; --token) {
         ZEKVariable* variable = nullptr;
-        if (store.tableOfToken(token, variable) == kZekLocalUnnamed) store.releaseToken(token);
+        if (token != kept && store.tableOfToken(token, variable) == kZekLocalUnnamed) store.releaseToken(token);
     }
     // A token still held is never issued twice: the counters stay where the
     // call left them (no value method leaves one).
@@ -279,9 +404,63 @@ void ZEKCompiledCallLine::endProof(bool clean) {
     zek_engine_data().call_watch = outer_watch_;
     outer_watch_ = nullptr;
     const bool same = prove(clean);
-    receiver_variable_ = nullptr;
+    for (Call& call : calls_) call.receiver_variable = nullptr;
     target_variable_ = nullptr;
     state_ = same ? State::proven : State::refused;
+}
+
+// One call of the watched pass: on the receiver found, with the variables
+// themselves, the inner calls' answers and fresh constants, making only
+// temporaries and their parts, its result one of them or an operand.
+bool ZEKCompiledCallLine::prove_call(Call& call, const ZekCallWatch::Call& made, int32_t anchor_tokens,
+                                     uint64_t anchor_serials) {
+    ZEKLocalVariableStore& store = zek_current_store();
+    if (!made.ended || call.receiver_variable == nullptr ||
+        !slot_holds(store, call.receiver, made.object, call.receiver_variable) ||
+        call.receiver_variable->typeCode() != call.receiver.type) {
+        return false;
+    }
+    if (made.arguments.size() != call.arguments.size() || made.call_tokens < anchor_tokens ||
+        made.call_serials < anchor_serials || made.answer_tokens < made.call_tokens ||
+        made.answer_serials < made.call_serials) {
+        return false;
+    }
+    for (std::size_t i = 0; i < call.arguments.size(); ++i) {
+        const Argument& argument = call.arguments[i];
+        const int32_t token = made.arguments[i];
+        if (argument.inner >= 0) {
+            if (token != calls_[static_cast<std::size_t>(argument.inner)].answer) return false;
+        } else if (!argument.constant && !slot_holds(store, argument.slot, token, nullptr)) {
+            return false;
+        }
+    }
+    for (int32_t token = made.call_tokens + 1; token <= made.answer_tokens; ++token) {
+        ZEKVariable* temporary = nullptr;
+        if (store.tableOfToken(token, temporary) != kZekNoTable && !part_of_temporary(store, temporary)) return false;
+    }
+    ZEKVariable* answer = nullptr;
+    call.result_operand = -1;
+    if (made.result == made.object) {
+        call.result_operand = 0;
+    } else {
+        for (std::size_t i = 0; i < made.arguments.size(); ++i) {
+            if (made.arguments[i] == made.result) call.result_operand = static_cast<int32_t>(i) + 1;
+        }
+    }
+    // An inner call's answer is only handed on, and the line's own is
+    // copied only to a value of its type.
+    if (call.result_operand >= 0) {
+        answer = store.variableOfToken(made.result);
+        if (answer == nullptr) return false;
+    } else if (made.result <= made.call_tokens || made.result > made.answer_tokens ||
+               store.tableOfToken(made.result, answer) != kZekLocalUnnamed) {
+        return false;
+    }
+    call.result_type = answer->typeCode();
+    call.answer = made.result;
+    call.call_token_offset = made.call_tokens - anchor_tokens;
+    call.call_serial_offset = made.call_serials - anchor_serials;
+    return true;
 }
 
 bool ZEKCompiledCallLine::prove(bool clean) {
@@ -294,36 +473,48 @@ bool ZEKCompiledCallLine::prove(bool clean) {
         zek_run_state().function_result != function_result_before_) {
         return false;
     }
-    // One call, on the receiver found, and the one copy of its result.
-    if (watch.calls != 1 || watch.assigns != (assigns_ ? 1 : 0) || receiver_variable_ == nullptr) return false;
-    if (watch.object != receiver_.token || store.namedOfToken(receiver_.token) != receiver_variable_ ||
-        receiver_variable_->typeCode() != receiver_.type) {
-        return false;
-    }
-    if (watch.arguments.size() != arguments_.size() || watch.call_tokens < tokens_before_ ||
-        watch.call_serials < serials_before_ || watch.answer_tokens < watch.call_tokens ||
-        watch.answer_serials < watch.call_serials) {
-        return false;
-    }
-    // Each argument is its variable itself, or a constant made fresh before
-    // the call, whose value the text foretells.
+    // Each call once, in the text's order, and the one copy of the last's result.
+    if (watch.made.size() != calls_.size() || watch.assigns != (assigns_ ? 1 : 0)) return false;
+    int32_t anchor = tokens_before_;
+    uint64_t anchor_serial = serials_before_;
     int32_t last_constant = 0;
-    for (std::size_t i = 0; i < arguments_.size(); ++i) {
-        Argument& argument = arguments_[i];
-        const int32_t token = watch.arguments[i];
-        if (!argument.constant) {
-            if (token != argument.slot.token || store.namedOfToken(token) == nullptr) return false;
+    std::size_t made_calls = 0;
+    for (std::size_t e = 0; e < events_.size(); ++e) {
+        const Event& event = events_[e];
+        Call& call = calls_[static_cast<std::size_t>(event.call)];
+        if (event.argument < 0) {
+            const ZekCallWatch::Call& made = watch.made[made_calls++];
+            if (!prove_call(call, made, anchor, anchor_serial)) return false;
+            anchor = made.answer_tokens;
+            anchor_serial = made.answer_serials;
             continue;
         }
+        // A constant made fresh before the next call, whose value the text
+        // foretells.
+        Argument& argument = call.arguments[static_cast<std::size_t>(event.argument)];
+        if (made_calls >= watch.made.size()) return false;
+        const ZekCallWatch::Call& next = watch.made[made_calls];
+        // The call the constant is given to is the call event met later;
+        // its place among the watched calls is its place among the events.
+        std::size_t place = made_calls;
+        for (std::size_t later = e + 1; later < events_.size(); ++later) {
+            if (events_[later].argument >= 0) continue;
+            if (events_[later].call == event.call) break;
+            ++place;
+        }
+        if (place >= watch.made.size() ||
+            watch.made[place].arguments.size() <= static_cast<std::size_t>(event.argument)) {
+            return false;
+        }
+        const int32_t given = watch.made[place].arguments[static_cast<std::size_t>(event.argument)];
         ZEKVariable* constant = nullptr;
-        if (token <= std::max(tokens_before_, last_constant) || token > watch.call_tokens ||
-            store.tableOfToken(token, constant) != kZekLocalUnnamed || !constant->isSet() ||
-            constant->serial() <= serials_before_ || constant->serial() > watch.call_serials) {
+        if (given <= std::max(anchor, last_constant) || given > next.call_tokens ||
+            store.tableOfToken(given, constant) != kZekLocalUnnamed || !constant->isSet() ||
+            constant->serial() <= anchor_serial || constant->serial() > next.call_serials) {
             return false;
         }
         if (argument.text) {
-            if (constant->typeCode() != zek_type::string ||
-                "'" + constant->stringValue() + "'" != argument.written) {
+            if (constant->typeCode() != zek_type::string || "'" + constant->stringValue() + "'" != argument.written) {
                 return false;
             }
             argument.value = constant->stringValue();
@@ -331,44 +522,26 @@ bool ZEKCompiledCallLine::prove(bool clean) {
             if (constant->typeCode() != zek_type::real) return false;
             argument.real = constant->realValue();
         }
-        argument.token_offset = token - tokens_before_;
-        argument.serial_offset = constant->serial() - serials_before_;
-        last_constant = token;
+        argument.token_offset = given - anchor;
+        argument.serial_offset = constant->serial() - anchor_serial;
+        last_constant = given;
     }
-    // The call made only temporaries and their parts, its result among them.
-    for (int32_t token = watch.call_tokens + 1; token <= watch.answer_tokens; ++token) {
-        ZEKVariable* made = nullptr;
-        if (store.tableOfToken(token, made) != kZekNoTable && !part_of_temporary(store, made)) return false;
-    }
-    // The result is a temporary the call made, or one of its operands.
-    ZEKVariable* answer = nullptr;
-    result_operand_ = -1;
-    if (watch.result == watch.object) {
-        result_operand_ = 0;
-    } else {
-        for (std::size_t i = 0; i < watch.arguments.size(); ++i) {
-            if (watch.arguments[i] == watch.result) result_operand_ = static_cast<int32_t>(i) + 1;
-        }
-    }
-    if (result_operand_ >= 0) {
-        answer = store.variableOfToken(watch.result);
-        if (answer == nullptr || !callable_value(*answer)) return false;
-    } else if (watch.result <= watch.call_tokens || watch.result > watch.answer_tokens ||
-               store.tableOfToken(watch.result, answer) != kZekLocalUnnamed || !callable_value(*answer)) {
-        return false;
-    }
-    int32_t end_tokens = watch.answer_tokens;
-    uint64_t end_serials = watch.answer_serials;
+    const Call& outer = calls_[static_cast<std::size_t>(outer_)];
+    const ZekCallWatch::Call& last = watch.made.back();
+    int32_t end_tokens = last.answer_tokens;
+    uint64_t end_serials = last.answer_serials;
+    ZEKVariable* answer = store.variableOfToken(last.result);
+    if (answer == nullptr) return false;
     if (assigns_) {
-        if (watch.source != watch.result || watch.target != target_.token || target_variable_ == nullptr ||
-            store.namedOfToken(target_.token) != target_variable_ || target_variable_->typeCode() != target_.type ||
-            answer->typeCode() != target_.type ||
-            watch.assign_tokens < watch.answer_tokens || watch.assign_serials < watch.answer_serials ||
+        if (watch.source != last.result || watch.target != target_.token || target_variable_ == nullptr ||
+            !slot_holds(store, target_, target_.token, target_variable_) ||
+            target_variable_->typeCode() != target_.type || answer->typeCode() != target_.type ||
+            watch.assign_tokens < last.answer_tokens || watch.assign_serials < last.answer_serials ||
             watch.assigned_tokens < watch.assign_tokens || watch.assigned_serials < watch.assign_serials) {
             return false;
         }
-        copy_token_step_ = watch.assign_tokens - watch.answer_tokens;
-        copy_serial_step_ = watch.assign_serials - watch.answer_serials;
+        copy_token_step_ = watch.assign_tokens - last.answer_tokens;
+        copy_serial_step_ = watch.assign_serials - last.answer_serials;
         end_tokens = watch.assigned_tokens;
         end_serials = watch.assigned_serials;
     } else {
@@ -379,20 +552,17 @@ bool ZEKCompiledCallLine::prove(bool clean) {
     end_token_step_ = engine.token_counter - end_tokens;
     end_serial_step_ = engine.serial_counter - end_serials;
     // The register: as it was, the result, or a temporary of the records'
-    // own made before the call.
+    // own made before the last call.
     if (record.result_register == register_before_) {
         register_ = Register::kept;
-    } else if (record.result_register == watch.result) {
+    } else if (record.result_register == outer.answer) {
         register_ = Register::result;
-    } else if (record.result_register > tokens_before_ && record.result_register <= watch.call_tokens) {
+    } else if (record.result_register > tokens_before_ && record.result_register <= last.call_tokens) {
         register_ = Register::offset;
         register_offset_ = record.result_register - tokens_before_;
     } else {
         return false;
     }
-    result_type_ = answer->typeCode();
-    call_token_offset_ = watch.call_tokens - tokens_before_;
-    call_serial_offset_ = watch.call_serials - serials_before_;
     path_after_ = record.access_path;
     values_after_ = scanner_values();
     return true;

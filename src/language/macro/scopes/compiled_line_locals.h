@@ -11,6 +11,7 @@
 #include "language/macro/calls/code_starts.h"
 #include "language/macro/scopes/compiled_call_slot.h"
 #include "language/macro/current_store.h"
+#include "language/macro/engine_data.h"
 #include "language/macro/variable/zek_variable.h"
 #include "language/macro/varstore/local_variable_store.h"
 
@@ -80,6 +81,14 @@ public:
         ++position_;
         return name(out);
     }
+    // A local or a global variable after any blanks.
+    bool variable(std::string& out, bool& global) {
+        skip_blanks();
+        global = position_ + 2 < text_.size() && text_[position_] == '!' && text_[position_ + 1] == '!';
+        if (!global) return variable(out);
+        position_ += 2;
+        return name(out);
+    }
 
 protected:
     std::string_view text_;
@@ -123,10 +132,17 @@ inline ZEKVariable* compiled_line_local(std::string_view name, int32_t& token, C
     return compiled_line_local(name, token, memo, zek_current_store());
 }
 
+// The global of the name, token following it.
+inline ZEKVariable* compiled_line_global(std::string_view name, int32_t& token) {
+    ZEKVariable* variable = zek_engine_data().global_names.find(name);
+    token = variable != nullptr ? variable->token() : 0;
+    return variable;
+}
+
 // The variable a compiled call's slot names; once the line is proven, only
 // while it has the type the proving pass read.
 inline bool compiled_call_slot_variable(CompiledCallSlot& slot, bool proven, ZEKVariable*& variable) {
-    variable = compiled_line_local(slot.name, slot.token);
+    variable = slot.global ? compiled_line_global(slot.name, slot.token) : compiled_line_local(slot.name, slot.token);
     if (variable == nullptr) return false;
     return !proven || variable->typeCode() == slot.type;
 }

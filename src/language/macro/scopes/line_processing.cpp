@@ -12,6 +12,7 @@
 #include "language/macro/diagnostics/engine_diagnostics.h"
 #include "language/macro/engine/routine_bridges.h"
 #include "language/macro/engine/run_state.h"
+#include "language/macro/engine_data.h"
 #include "language/macro/engine_errors.h"
 #include "language/macro/scopes/line_trace.h"
 #include "language/macro/scopes/scope_actions.h"
@@ -751,6 +752,7 @@ bool ZEKScope::run_records() {
             if (finished_ || state.abandon) {
                 end_proof(compiled, proving, false);
                 end_proof(call, proving, false);
+                zek_drop_call_replay();
                 zek_complete_pending_error();
                 return false;
             }
@@ -766,6 +768,7 @@ bool ZEKScope::run_records() {
     const bool clean = state.pending_error == 0 && !state.abandon && !finished_;
     end_proof(compiled, proving, clean);
     end_proof(call, proving, clean);
+    zek_drop_call_replay();
     valid_words_ = 0;
     pair_index_ = 0;
     lineDone();

@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "language/macro/current_store.h"
+#include "language/macro/engine/run_state.h"
 #include "language/macro/engine_data.h"
 #include "language/macro/engine_errors.h"
 #include "language/macro/entries/entry_values.h"
@@ -231,7 +233,15 @@ int32_t call_method(std::string_view method, int32_t object, std::span<int32_t> 
 
 int32_t nx_call_method(std::string_view method, int32_t object, std::span<int32_t> tokens, int32_t count,
                        int32_t unpack_error) {
-    ZekCallWatch* const watch = zek_engine_data().call_watch;
+    ZekEngineData& engine = zek_engine_data();
+    if (engine.replay_answer != 0 && object == engine.replay_object && method == engine.replay_method) [[unlikely]] {
+        engine.replay_object = 0;
+        ZekRunState& state = zek_run_state();
+        state.pending_error = engine.replay_pending;
+        state.abandon = engine.replay_abandon;
+        return std::exchange(engine.replay_answer, 0);
+    }
+    ZekCallWatch* const watch = engine.call_watch;
     if (watch == nullptr) [[likely]] {
         return call_method(method, object, tokens, count, unpack_error);
     }

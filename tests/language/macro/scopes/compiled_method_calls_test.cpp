@@ -3,6 +3,9 @@
 // down to the pass where the line stops fitting and the full path takes over.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +13,8 @@
 #include "language/macro/engine/run_state.h"
 #include "language/macro/engine_data.h"
 #include "language/macro/scopes/compiled_method_call.h"
+#include "language/objects/system_objects.h"
+#include "language/objects/text_files.h"
 #include "macro_run.h"
 
 namespace krv::testing {
@@ -35,15 +40,23 @@ TEST(CompiledMethodCall, TheReaderTakesOnlyTheCompiledShapes) {
         {"!d = !p.DISTANCE(!q)", Shape::call},
         {"!q = !q.OFFSET( !dir , 1.5 )", Shape::call},
         {"!s=!x.STRING('D2')", Shape::call},
-        // Globals, nested calls, members, elements, signs, blanks inside
-        // the call's name, deleting, more after the call.
-        {"!!out.APPEND(!t)", Shape::none},
-        {"!out.APPEND(!!t)", Shape::none},
-        {"!!n = !out.SIZE()", Shape::none},
+        // Globals, and calls inside the arguments.
+        {"!!out.APPEND(!t)", Shape::call},
+        {"!out.APPEND(!!t)", Shape::call},
+        {"!!n = !out.SIZE()", Shape::call},
+        {"!d = !p.DISTANCE(!q.OFFSET(!dir, 1))", Shape::call},
+        {"!f.WRITERECORD(!v.STRING(!fmt))", Shape::call},
+        {"!m = !x.MAX(1, !y.MIN(!!z.SQRT()), 'a')", Shape::call},
+        {"!out.APPEND(!t.NAME())", Shape::call},
+        // Members, elements, signs, blanks inside the call's name, deleting,
+        // calls nested deeper than the line may hold, more after the call.
         {"!out.APPEND(!t.NAME)", Shape::none},
         {"!out.APPEND(!a[1])", Shape::none},
         {"!out[1].APPEND(!t)", Shape::none},
-        {"!d = !p.DISTANCE(!q.OFFSET(!dir, 1))", Shape::none},
+        {"!!!out.APPEND(!t)", Shape::none},
+        {"!a.M(!b.M(!c.M(!d.M(!e))))", Shape::none},
+        {"!a.M(!b.DELETE())", Shape::none},
+        {"!m = !x.SQRT().MAX(1)", Shape::none},
         {"!q = !q.OFFSET(!dir, -1)", Shape::none},
         {"!q = !q.OFFSET(!dir, 1e3)", Shape::none},
         {"!s = !x.STRING('it''s')", Shape::none},
@@ -282,14 +295,52 @@ TEST_F(CompiledMethodCalls, CallLinesLeaveWhatTheFullPathLeavesPassForPass) {
          false},
         {"a receiver never made",
          {"DO !i FROM 1 TO 8", "!!CY = !i", "!r = !nothing.SQRT()", "ENDDO"}, true, false},
+        {"calls inside calls, constants before and after the inner call",
+         {"!t = 'abcdefghij'", "!k = 'c'", "!acc = ''", "DO !i FROM 1 TO 8", "!x = !i * 0.5",
+          "!d = !x.POWER(!x.MIN(2))", "!a = !t.AFTER(!k.LOWCASE())", "!u = !t.SUBSTRING(2, !x.MAX(1))",
+          "!w = !t.SUBSTRING(!x.MAX(2), 3)", "!m = !x.MAX(!x.SQRT().MAX(1))", "!s = !x.MAX(!d.SQRT()).STRING()",
+          "!acc = !acc & ' ' & !d & ' ' & !a & ' ' & !u & ' ' & !w & ' ' & !m & ' ' & !s", "ENDDO", "!!CY = !acc"},
+         false},
+        {"an inner call that fails at pass 6 ends the macro",
+         {"!y = 9", "DO !i FROM 1 TO 8", "!x = 5 - !i", "!!CY = !i", "!m = !y.MAX(!x.SQRT())", "ENDDO"}, true},
+        {"an inner call that fails at pass 6, its error handled",
+         {"!y = 9", "!acc = ''", "DO !i FROM 1 TO 8", "!x = 5 - !i", "!m = !y.MAX(!x.SQRT())", "HANDLE ANY",
+          "!acc = !acc & ' failed'", "ENDHANDLE", "!acc = !acc & ' ' & !m", "ENDDO", "!!CY = !acc"},
+         false},
+        {"the inner call's receiver made a text at pass 6",
+         {"!x = 4", "!y = 9", "DO !i FROM 1 TO 8", "!!CY = !i", "!m = !y.MAX(!x.SQRT())", "IF (!i EQ 5) THEN",
+          "!x.DELETE()", "!x = 'four'", "ENDIF", "ENDDO"},
+         true},
+        {"the outer call fails at pass 6 after the inner one answered",
+         {"!t = 'abcdef'", "!k = 'c'", "DO !i FROM 1 TO 8", "!!CY = !i", "!v = !t.AFTER(!k.UPCASE())",
+          "IF (!i EQ 5) THEN", "!t.DELETE()", "!t = 5", "ENDIF", "ENDDO"},
+         true},
+        {"globals as receivers, arguments and targets",
+         {"!!CG = 4", "!!CH = 2", "!acc = ''", "DO !i FROM 1 TO 8", "!!CG = !!CG + 1", "!!CR = !!CG.MAX(!!CH)",
+          "!r = !!CG.POWER(2)", "!!CS = !!CH.STRING()", "!m = !!CH.MAX(!!CG.SQRT())",
+          "!acc = !acc & ' ' & !!CR & ' ' & !r & ' ' & !!CS & ' ' & !m", "ENDDO", "!!CY = !acc"},
+         false},
+        {"a global receiver deleted at pass 6",
+         {"!!CG = 4", "DO !i FROM 1 TO 8", "!!CY = !i", "!r = !!CG.SQRT()", "IF (!i EQ 5) THEN", "!!CG.DELETE()",
+          "ENDIF", "ENDDO"},
+         true},
+        {"a global argument made a text at pass 6",
+         {"!x = 4", "!!CH = 2", "DO !i FROM 1 TO 8", "!!CY = !i", "!m = !x.MAX(!!CH)", "IF (!i EQ 5) THEN",
+          "!!CH = 'two'", "ENDIF", "ENDDO"},
+         true},
+        {"a global target made a text at pass 6",
+         {"!x = 4", "!!CR = 0", "DO !i FROM 1 TO 8", "!!CY = !i", "!!CR = !x.SQRT()", "IF (!i EQ 5) THEN",
+          "!!CR = 'root'", "ENDIF", "ENDDO"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // What the engine makes once, at its first error, is made before.
-        run(c.lines, {"CY"}, false);
-        const Run compiled = run(c.lines, {"CY"}, true);
-        const Run full = run(c.lines, {"CY"}, true, true, false);
-        const Run none = run(c.lines, {"CY"}, false);
+        const std::vector<std::string> names = {"CY", "CG", "CH", "CR", "CS"};
+        run(c.lines, names, false);
+        const Run compiled = run(c.lines, names, true);
+        const Run full = run(c.lines, names, true, true, false);
+        const Run none = run(c.lines, names, false);
         EXPECT_EQ(compiled.reported.empty(), !c.fails) << compiled.reported;
         EXPECT_EQ(compiled.reported, full.reported);
         EXPECT_EQ(compiled.reported, none.reported);
@@ -303,6 +354,92 @@ TEST_F(CompiledMethodCalls, CallLinesLeaveWhatTheFullPathLeavesPassForPass) {
             EXPECT_GT(compiled.compiled, full.compiled);
         }
     }
+}
+
+TEST_F(CompiledMethodCalls, FileRecordsAreWrittenAndReadAsTheRecordsDoThem) {
+    static const bool ready = [] {
+        TXFINI();
+        FOINI();
+        return true;
+    }();
+    ASSERT_TRUE(ready);
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / "compiled_call_records.txt").string();
+    const std::string file = "OBJECT FILE('" + path + "')";
+    struct Case {
+        std::string what;
+        Lines lines;
+        bool fails;
+        // The FILE's failed call is handed to the records' run of its pass,
+        // its answer kept at the token it took: the temporaries made after
+        // it take later tokens than the records' alone take.
+        bool handed_on = false;
+    };
+    // The write lines are kept by their second pass, proved on their third
+    // and run compiled from their fourth.
+    const std::vector<Case> cases = {
+        {"records written from calls inside the call and read back",
+         {"!f = " + file, "!f.OPEN('OVERWRITE')", "!w = 'w'", "DO !i FROM 1 TO 8", "!v = !i * 0.5",
+          "!f.WRITERECORD(!v.STRING())", "!f.WRITERECORD(!w.UPCASE())", "!f.WRITERECORD(!w)", "ENDDO", "!f.CLOSE()",
+          "!g = " + file, "!g.OPEN('READ')", "!acc = ''", "DO !i FROM 1 TO 24", "!l = !g.READRECORD()",
+          "!acc = !acc & ' ' & !l", "ENDDO", "!g.CLOSE()", "!!CY = !acc"},
+         false},
+        {"the file closed at pass 5",
+         {"!f = " + file, "!f.OPEN('OVERWRITE')", "DO !i FROM 1 TO 8", "!!CY = !i", "!v = !i * 0.5",
+          "!f.WRITERECORD(!v.STRING())", "IF (!i EQ 5) THEN", "!f.CLOSE()", "ENDIF", "ENDDO"},
+         true},
+        {"the inner call's receiver made a number at pass 5",
+         {"!f = " + file, "!f.OPEN('OVERWRITE')", "!w = 'w'", "DO !i FROM 1 TO 8", "!!CY = !i",
+          "!f.WRITERECORD(!w.UPCASE())", "!f.WRITERECORD(!w)", "IF (!i EQ 4) THEN", "!w.DELETE()", "!w = 4",
+          "ENDIF", "ENDDO"},
+         true},
+        {"the argument made a number at pass 5",
+         {"!f = " + file, "!f.OPEN('OVERWRITE')", "!w = 'w'", "DO !i FROM 1 TO 8", "!!CY = !i",
+          "!f.WRITERECORD(!w)", "IF (!i EQ 4) THEN", "!w.DELETE()", "!w = 4", "ENDIF", "ENDDO"},
+         true},
+        {"a global FILE closed at pass 5 and its records read past the end",
+         {"!!CG = " + file, "!!CG.OPEN('OVERWRITE')", "!!CH = 'h'", "DO !i FROM 1 TO 8", "!!CG.WRITERECORD(!!CH)",
+          "IF (!i EQ 5) THEN", "!!CG.CLOSE()", "!!CG.OPEN('READ')", "ENDIF", "ENDDO"},
+         true, true},
+    };
+    const auto written = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    // A macro its error ends leaves its file open: every slot is closed
+    // after each run.
+    const auto run_closed = [&](const Lines& lines, const std::vector<std::string>& names, bool compile,
+                                bool calls) {
+        Run result = run(lines, names, compile, true, calls);
+        TXFFIN();
+        TXFINI();
+        return result;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> names = {"CY", "CG", "CH"};
+        run_closed(c.lines, names, false, true);
+        const Run compiled = run_closed(c.lines, names, true, true);
+        const std::string compiled_file = written();
+        const Run full = run_closed(c.lines, names, true, false);
+        EXPECT_EQ(written(), compiled_file);
+        const Run none = run_closed(c.lines, names, false, true);
+        EXPECT_EQ(written(), compiled_file);
+        EXPECT_FALSE(compiled_file.empty());
+        EXPECT_EQ(compiled.reported.empty(), !c.fails) << compiled.reported;
+        EXPECT_EQ(compiled.reported, full.reported);
+        EXPECT_EQ(compiled.reported, none.reported);
+        EXPECT_EQ(compiled.globals, full.globals);
+        EXPECT_EQ(compiled.globals, none.globals);
+        if (!c.handed_on) {
+            EXPECT_EQ(compiled.tokens, full.tokens);
+            EXPECT_EQ(compiled.serials, full.serials);
+            EXPECT_EQ(compiled.tokens, none.tokens);
+        }
+        if (!c.fails) {
+            EXPECT_GT(compiled.compiled, full.compiled);
+        }
+    }
+    std::filesystem::remove(path);
 }
 
 }  // namespace
