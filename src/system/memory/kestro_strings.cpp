@@ -161,7 +161,8 @@ int compare_words(const char* entry, const char* key, std::size_t n) {
         return order(ordered_word<fold_case, uint32_t>(entry + n - 4), ordered_word<false, uint32_t>(key + n - 4));
     }
     if (n == 0) return 0;
-    // Bytes 0, n / 2 and n - 1 are each byte once or again in order.
+    // For one to three bytes, bytes 0, n / 2 and n - 1 are the string's
+    // bytes in order, one of them twice when there are fewer than three.
     const auto three = [n](const char* text, auto byte) {
         return byte(text[0]) << 16 | byte(text[n / 2]) << 8 | byte(text[n - 1]);
     };
