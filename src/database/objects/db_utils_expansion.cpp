@@ -1,10 +1,12 @@
 // Lists of elements filtered by predicates and expanded through reference
 // attributes and the logical tree. Only expandList reports its failures;
 // the others skip what they cannot read.
+#include <algorithm>
 #include <set>
 #include <vector>
 
 #include "database/dictionary/attribute_definitions.h"
+#include "database/objects/db_expansion_setting.h"
 #include "database/objects/db_iterator.h"
 #include "database/objects/db_member_compare.h"
 #include "database/objects/db_predicate.h"
@@ -15,11 +17,25 @@
 
 namespace {
 
+bool sorted_expansion = true;
+
 void set_expanded(const std::set<DB_Element>& collected, std::vector<DB_Element>& out) {
     out.assign(collected.begin(), collected.end());
 }
 
+// The values gathered, each once, in element order: as an ordered set
+// would give them, the first of equal values kept.
+void sorted_expanded(std::vector<DB_Element>& collected, std::vector<DB_Element>& out) {
+    std::stable_sort(collected.begin(), collected.end());
+    collected.erase(std::unique(collected.begin(), collected.end(),
+                                [](const DB_Element& a, const DB_Element& b) { return !(a < b) && !(b < a); }),
+                    collected.end());
+    out.swap(collected);
+}
+
 }  // namespace
+
+void db_set_sorted_expansion(bool on) { sorted_expansion = on; }
 
 void DB_Utils::filter(const std::vector<DB_Element>& in, const DB_Predicate& predicate,
                       std::vector<DB_Element>& out) {
@@ -43,17 +59,27 @@ bool DB_Utils::expandList(const std::vector<DB_Element>& list, const DB_Attribut
     bool allRead = true;
     std::set<DB_Element> read;
     std::set<DB_Element> collected;
+    std::vector<DB_Element> gathered;
+    std::vector<DB_Element> values;
     for (const DB_Element& element : list) {
         if (!read.insert(element).second) continue;
-        std::vector<DB_Element> values;
+        values.clear();
         if (element->getAtt(attribute, values)) {
-            collected.insert(values.begin(), values.end());
+            if (sorted_expansion) {
+                gathered.insert(gathered.end(), values.begin(), values.end());
+            } else {
+                collected.insert(values.begin(), values.end());
+            }
         } else if (allRead) {
             addError(DB_ElementActual::returnError());
             allRead = false;
         }
     }
-    set_expanded(collected, out);
+    if (sorted_expansion) {
+        sorted_expanded(gathered, out);
+    } else {
+        set_expanded(collected, out);
+    }
     return allRead;
 }
 

@@ -236,4 +236,8 @@ bool kestro_sorted_search(int32_t n, Compare compare, int32_t& pos) {
     return false;
 }
 
+// The sorted string searches compare a word of bytes a step; off, a byte a
+// step as before, so that tests can run both on the same strings.
+void kestro_set_wordwise_compares(bool on);
+
 }  // namespace krv

@@ -1,6 +1,7 @@
 // The string routines: an element's array of byte strings, each at most
 // 65,535 bytes, and strings used as vectors of 32-bit words.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -91,6 +92,83 @@ void insert_string(int32_t routine, const StringWrite& at, std::string_view text
     element.string_data()[at.index] = std::move(made);
 }
 
+bool wordwise_compares = true;
+
+// The byte-at-a-time compare of two strings of one length, the key folded
+// already: the sign of the first byte that differs, as a signed value.
+template <bool fold_case>
+int compare_bytes(const char* entry, const char* key, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto a = static_cast<signed char>(fold_case ? ascii_lower(entry[i]) : entry[i]);
+        const auto b = static_cast<signed char>(key[i]);
+        if (a != b) return a < b ? -1 : 1;
+    }
+    return 0;
+}
+
+// The letters A to Z of a word's bytes made small at once: a byte below 128
+// from 'A' to 'Z' gains the bit 0x20; other bytes keep theirs. The sums
+// stay within their byte, so no carry reaches the next.
+template <typename Word>
+Word lower_bytes(Word bytes) {
+    constexpr Word kOnes = static_cast<Word>(~Word{0}) / 0xFF;
+    const Word low = bytes & (kOnes * 0x7F);
+    const Word from_a = low + kOnes * (0x80 - 'A');
+    const Word past_z = low + kOnes * (0x80 - 'Z' - 1);
+    const Word upper = from_a & ~past_z & ~bytes & (kOnes * 0x80);
+    return bytes | (upper >> 2);
+}
+
+uint64_t byte_swapped(uint64_t word) { return __builtin_bswap64(word); }
+uint32_t byte_swapped(uint32_t word) { return __builtin_bswap32(word); }
+
+// The bytes of a word from text, folded when asked, as a number whose order
+// is the order of the bytes as signed values, the first the most
+// significant.
+template <bool fold_case, typename Word>
+Word ordered_word(const char* text) {
+    Word word = 0;
+    std::memcpy(&word, text, sizeof word);
+    if constexpr (std::endian::native == std::endian::little) word = byte_swapped(word);
+    if constexpr (fold_case) word = lower_bytes(word);
+    constexpr Word kOnes = static_cast<Word>(~Word{0}) / 0xFF;
+    return word ^ (kOnes * 0x80);
+}
+
+template <bool fold_case>
+uint32_t ordered_byte(char c) {
+    return static_cast<uint8_t>(fold_case ? ascii_lower(c) : c) ^ 0x80U;
+}
+
+// The same answer as compare_bytes a word at a time: the last word of a
+// string that is not a whole number of words overlaps the one before it,
+// whose bytes are equal already, so the first difference still decides.
+template <bool fold_case>
+int compare_words(const char* entry, const char* key, std::size_t n) {
+    const auto order = [](auto a, auto b) { return a == b ? 0 : a < b ? -1 : 1; };
+    if (n >= 8) {
+        for (std::size_t i = 0;; i += 8) {
+            if (i + 8 > n) i = n - 8;
+            const auto a = ordered_word<fold_case, uint64_t>(entry + i);
+            const auto b = ordered_word<false, uint64_t>(key + i);
+            if (a != b) return order(a, b);
+            if (i + 8 == n) return 0;
+        }
+    }
+    if (n >= 4) {
+        const int first = order(ordered_word<fold_case, uint32_t>(entry), ordered_word<false, uint32_t>(key));
+        if (first != 0) return first;
+        return order(ordered_word<fold_case, uint32_t>(entry + n - 4), ordered_word<false, uint32_t>(key + n - 4));
+    }
+    if (n == 0) return 0;
+    // For one to three bytes, bytes 0, n / 2 and n - 1 are the string's
+    // bytes in order, one of them twice when there are fewer than three.
+    const auto three = [n](const char* text, auto byte) {
+        return byte(text[0]) << 16 | byte(text[n / 2]) << 8 | byte(text[n - 1]);
+    };
+    return order(three(entry, ordered_byte<fold_case>), three(key, ordered_byte<false>));
+}
+
 // The sorted-array search of HCHIS1 and HCHPS1 over an element's strings:
 // shorter strings are smaller, then bytes compare as signed values.
 // One copy for each case rule, each with its own tight compare loop.
@@ -100,17 +178,15 @@ bool search_element_strings(const KESTRO_Element& element, std::string_view text
     std::string key(text.substr(0, static_cast<std::size_t>(nchars)));
     key.resize(static_cast<std::size_t>(nchars), ' ');
     std::transform(key.begin(), key.end(), key.begin(), fold);
+    const KESTRO_String* strings = element.string_data();
+    const bool wordwise = wordwise_compares;
     return kestro_sorted_search(
         element.string_count(),
         [&](int32_t p) {
-            const std::string_view entry = view_of(element.string_data()[p - 1]);
-            if (entry.size() != key.size()) return entry.size() < key.size() ? -1 : 1;
-            for (std::size_t i = 0; i < key.size(); ++i) {
-                const auto a = static_cast<signed char>(fold(entry[i]));
-                const auto b = static_cast<signed char>(key[i]);
-                if (a != b) return a < b ? -1 : 1;
-            }
-            return 0;
+            const KESTRO_String& entry = strings[p - 1];
+            if (entry.length != key.size()) return entry.length < key.size() ? -1 : 1;
+            return wordwise ? compare_words<fold_case>(entry.chars.get(), key.data(), key.size())
+                            : compare_bytes<fold_case>(entry.chars.get(), key.data(), key.size());
         },
         pos);
 }
@@ -167,6 +243,8 @@ void put_string_at(const std::optional<StringWrite>& at, std::string_view text, 
 }
 
 }  // namespace
+
+void kestro_set_wordwise_compares(bool on) { wordwise_compares = on; }
 
 int32_t KestroElementView::string_count() const { return element_ == nullptr ? 0 : element_->string_count(); }
 

@@ -1,12 +1,16 @@
 // Strings of an element: storing, inserting, removing, sorted searches,
 // in-place access, and strings used as word vectors.
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "support/latin1_locale.h"
 #include "system/memory/kestro_fixture.h"
+#include "system/memory/kestro_records.h"
 
 namespace krv::testing {
 namespace {
@@ -145,6 +149,73 @@ TEST_F(MemoryStrings, CaseBlindSearchFoldsOnlyAToZWhateverTheLocale) {
     EXPECT_EQ(pos, 1);
     EXPECT_TRUE(HCHIS1(e_, "B", 1, pos));
     EXPECT_EQ(pos, 2);
+    expect_no_report();
+}
+
+// The word-at-a-time compares answer as the byte-at-a-time ones: strings
+// sharing long prefixes, differing in a byte at every place of a word, with
+// the bytes around A to Z and a to z and those of 128 and above.
+TEST_F(MemoryStrings, WordwiseSearchesAnswerAsBytewiseOnes) {
+    const std::string alphabet = std::string("@AMZ[`amz{ \x7F\x80\xC4\xE4\xFF", 16) + std::string(1, '\0');
+    std::mt19937 random(165);
+    std::vector<std::string> stored;
+    for (const std::size_t length : {1U, 2U, 3U, 4U, 5U, 7U, 8U, 9U, 15U, 16U, 17U, 24U}) {
+        const std::string prefix(length, 'Q');
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char c : alphabet) {
+                std::string text = prefix;
+                text[at] = c;
+                for (std::size_t i = at + 1; i < length; ++i) text[i] = alphabet[random() % alphabet.size()];
+                stored.push_back(text);
+            }
+        }
+    }
+    // In the exact search's order, each string once.
+    const auto before = [](const std::string& a, const std::string& b) {
+        if (a.size() != b.size()) return a.size() < b.size();
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i]) return static_cast<signed char>(a[i]) < static_cast<signed char>(b[i]);
+        }
+        return false;
+    };
+    std::sort(stored.begin(), stored.end(), before);
+    stored.erase(std::unique(stored.begin(), stored.end()), stored.end());
+    for (const std::string& text : stored) HPUTS1(e_, 0, text, static_cast<int32_t>(text.size()));
+    std::vector<std::string> keys = stored;
+    for (const std::string& text : stored) {
+        std::string other = text;
+        for (char& c : other) {
+            if (random() % 2 != 0) continue;
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+        keys.push_back(other);
+        other.back() = alphabet[random() % alphabet.size()];
+        keys.push_back(other);
+    }
+    struct Answer {
+        bool found;
+        int32_t pos;
+        bool operator==(const Answer&) const = default;
+    };
+    const auto search = [&](const std::string& key, bool fold, bool wordwise) {
+        kestro_set_wordwise_compares(wordwise);
+        Answer answer{false, -1};
+        const auto n = static_cast<int32_t>(key.size());
+        answer.found = fold ? HCHIS1(e_, key, n, answer.pos) : HCHPS1(e_, key, n, answer.pos);
+        kestro_set_wordwise_compares(true);
+        return answer;
+    };
+    int32_t differing = 0;
+    for (const std::string& key : keys) {
+        for (const bool fold : {false, true}) {
+            if (!(search(key, fold, true) == search(key, fold, false))) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        EXPECT_EQ(search(stored[i], false, true), (Answer{true, static_cast<int32_t>(i + 1)})) << i;
+    }
     expect_no_report();
 }
 

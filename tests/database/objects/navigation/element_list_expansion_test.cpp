@@ -2,11 +2,13 @@
 // and the logical tree of the design database.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
+#include "database/objects/db_expansion_setting.h"
 #include "database/objects/db_predicate_constants.h"
 #include "database/objects/db_predicate_types.h"
 #include "database/objects/db_utils.h"
@@ -75,6 +77,45 @@ TEST_F(ElementListExpansion, ExpandListGivesTheSortedUnionAndReportsTheFirstFail
     DB_Utils::getErrors().RetrieveEmbeddedMessages(errors);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].ModuleNumber(), 0);
+}
+
+// The values sorted once answer as the ordered set did: the same elements,
+// result and errors, from lists in any order, with elements listed twice,
+// unreadable or holding no such list.
+TEST_F(ElementListExpansion, ExpandListSortedOnceAnswersAsTheOrderedSet) {
+    const DB_Element gone(DB_Ref(words("/P1")[0], 999999));
+    struct Case {
+        std::vector<DB_Element> list;
+        const DB_Attribute* attribute;
+    };
+    const std::vector<Case> cases{
+        {{}, ATT_MEMB},
+        {elements({"/B1", "/P1", "/P1", "/Z1", "/B2"}), ATT_MEMB},
+        {{element("/P1"), gone, element("/B2"), gone}, ATT_MEMB},
+        {elements({"/B1C1", "/B1C3", "/B2C1", "/B2", "/B1"}), ATT_OWNER},
+    };
+    struct Answer {
+        bool all_read;
+        std::vector<DB_Element> out;
+        std::size_t errors;
+    };
+    const auto expand = [&](const Case& c, bool sorted) {
+        db_set_sorted_expansion(sorted);
+        Answer answer{false, elements({"/E1"}), 0};
+        answer.all_read = DB_Utils::expandList(c.list, *c.attribute, answer.out);
+        std::vector<MR_Message> errors;
+        DB_Utils::getErrors().RetrieveEmbeddedMessages(errors);
+        answer.errors = errors.size();
+        db_set_sorted_expansion(true);
+        return answer;
+    };
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        const Answer now = expand(cases[n], true);
+        const Answer before = expand(cases[n], false);
+        EXPECT_EQ(now.all_read, before.all_read) << n;
+        EXPECT_EQ(names(now.out), names(before.out)) << n;
+        EXPECT_EQ(now.errors, before.errors) << n;
+    }
 }
 
 TEST_F(ElementListExpansion, TreeWalksCollectBelowTheElements) {
