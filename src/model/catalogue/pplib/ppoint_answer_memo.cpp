@@ -33,13 +33,25 @@ Memo& memo() {
     return kept;
 }
 
+// Emptied when the databases move: a few answers kept since the last move
+// go with their table, so that a run that writes between a few reads does
+// not clear a table sized for a whole pipe at every write.
+void drop_answers(Memo& kept) {
+    if (kept.answers.empty()) return;
+    if (kept.answers.size() * 8 < kept.answers.bucket_count()) {
+        std::unordered_map<Key, Answer, KeyHash>().swap(kept.answers);
+    } else {
+        kept.answers.clear();
+    }
+}
+
 }  // namespace
 
 PpointAnswersKept::PpointAnswersKept() { ++memo().holders; }
 
 PpointAnswersKept::~PpointAnswersKept() {
     Memo& kept = memo();
-    if (--kept.holders == 0) kept.answers.clear();
+    if (--kept.holders == 0) std::unordered_map<Key, Answer, KeyHash>().swap(kept.answers);
 }
 
 bool& ppoint_answers_keepable() {
@@ -56,7 +68,7 @@ bool usable() {
     const uint64_t openings = db_openings();
     const uint32_t generation = attlib_memo_view().generation;
     if (changes != kept.changes || openings != kept.openings || generation != kept.generation) {
-        kept.answers.clear();
+        drop_answers(kept);
         kept.changes = changes;
         kept.openings = openings;
         kept.generation = generation;
