@@ -117,18 +117,20 @@ void SAPPOI(std::span<const int32_t, 2> spec, int32_t number, std::span<float, 3
         // While answers are kept, the context's error state is set aside for
         // the evaluation, so that one that makes no failure shows, and put
         // back when it made none: the state only ever takes a failure and
-        // nothing of the evaluation reads it.
+        // nothing of the evaluation reads it. Parameter failures that are
+        // suppressed leave no state, so nothing is kept while they are.
         CatalogueContextRecord& context = catalogue_context();
         const int32_t held_error = context.error;
         if (memo) context.error = 0;
         const bool evaluated = catalogue_member(spec, number, p, status);
         const bool clean = memo && context.error == 0;
         if (clean) context.error = held_error;
+        const bool keepable = clean && (context.suppress & 1) == 0;
         db_clear_error();
         if (evaluated) {
             copy_point(p, position, direction, bore, connection);
             extra = p.extra;
-            if (clean && status == 0) {
+            if (keepable && status == 0) {
                 ppoint_memo::keep(key, {p.position, p.direction, p.bore, p.connection, p.extra, context.design,
                                         context.type});
             }
