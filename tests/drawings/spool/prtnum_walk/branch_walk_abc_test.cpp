@@ -304,6 +304,9 @@ TEST_F(BranchWalk, HeadTubesAndTubePiecesRunningOnIntoTheNextBranch) {
 // each p-point evaluated afresh and then answered from what was kept.
 int fast_and_plain_path_checks() {
     constexpr std::string_view kPipes[] = {"/PCH", "/PTT", "/PLP", "/PHT", "/PPB", "/PTE", "/ISO-P1"};
+    // Once first: the bolting says its method once a session.
+    check_output_line("--- first");
+    walk("/ISO-P1", "PIPE");
     for (const bool fast : {false, true}) {
         tube_entries_indexed() = fast;
         check_output_line(fast ? "--- indexed" : "--- scanned");
