@@ -28,6 +28,8 @@
 #include "drawings/isometric/options/iso_shared_record.h"
 #include "drawings/isometric/options/submode_lifecycle.h"
 #include "model/catalogue/catalogue_access.h"
+#include "model/catalogue/pplib/evaluation_scope.h"
+#include "model/catalogue/pplib/ppoint_answer_memo.h"
 #include "project_commands_fixture.h"
 #include "runtime/messages/mr_message.h"
 #include "system/memory/memory_areas.h"
@@ -261,6 +263,42 @@ TEST_F(BranchWalk, AMembersPlaceLookedUpWalksAsTheSearchDid) {
     second.resize(second.find("places "));
     EXPECT_EQ(first, second);
     EXPECT_NE(first.find("=== kept"), std::string::npos) << first;
+}
+
+// The walk both ways: each p-point evaluated afresh at every read and each
+// catalogue text's compiled form read, then the p-points answered from what
+// the walk kept and the element's names looked at first; the walks must
+// write the same records, material texts, debug lines and messages.
+int kept_ppoint_walk_checks() {
+    start_walk_checks();
+    for (const bool fast : {false, true}) {
+        ppoint_answers_keepable() = fast;
+        compiled_forms_looked_up_first() = fast;
+        check_output_line(fast ? "--- kept" : "--- afresh");
+        for (const bool backward : {false, true}) {
+            walk_of("/ISO-P1", backward);
+            std::string texts;
+            for (const int32_t word : HQIXIR(ISOSEC(kMaterialTextSection))) texts += " " + std::to_string(word);
+            check_output_line("=== texts" + texts);
+        }
+    }
+    ppoint_answers_keepable() = true;
+    compiled_forms_looked_up_first() = true;
+    end_walk_checks();
+    return 0;
+}
+
+TEST_F(BranchWalk, KeptPpointAnswersWalkAsEvaluatingAfreshDid) {
+    const Outcome outcome = check_on_design(kept_ppoint_walk_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::size_t afresh = outcome.out.find("--- afresh");
+    const std::size_t kept = outcome.out.find("--- kept");
+    const std::size_t end = outcome.out.find("--- end");
+    ASSERT_TRUE(afresh != std::string::npos && kept != std::string::npos && end != std::string::npos) << outcome.out;
+    const std::string first = outcome.out.substr(afresh + 10, kept - afresh - 10);
+    EXPECT_EQ(first, outcome.out.substr(kept + 8, end - kept - 8));
+    EXPECT_NE(first.find("=== kept"), std::string::npos) << first;
+    EXPECT_NE(first.find("=== texts "), std::string::npos) << first;
 }
 
 // ---- The walk's faults -------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "drawings/isometric/options/iso_shared_record.h"
 #include "geometry/values/mathlib_vectors.h"
 #include "model/catalogue/bolting.h"
+#include "model/catalogue/pplib/ppoint_answer_memo.h"
 #include "module/logical_words.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
@@ -147,6 +148,8 @@ void PBRAN(int32_t& interrupt) {
         return;
     }
     walk_debug("PBRAN  Entry");
+    // The handlers read each member's p-points many times over.
+    const PpointAnswersKept answers;
     interrupt = 0;
     IsoSharedRecord& shared = iso_shared();
     IsoWalkWords& walk = iso_walk();

@@ -2,6 +2,7 @@
 // component of another listed branch takes that component's tube piece into
 // its own, so both get one number (or, in check mode, are compared).
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
@@ -43,7 +44,28 @@ struct BranchEnd {
     int32_t bore = 0;
 };
 
-bool read_end(const std::array<int32_t, 2>& branch, bool head, BranchEnd& end) {
+// The part list's tube entries, through the index when one is kept.
+class TubeEntries {
+public:
+    TubeEntries() {
+        if (tube_entries_indexed()) index_.emplace();
+    }
+    bool find(int32_t kind, const std::array<int32_t, 2>& element, int32_t& tube_id, int32_t& bore) const {
+        return index_ ? index_->find(kind, element, tube_id, bore) : find_tube_entry(kind, element, tube_id, bore);
+    }
+    void renumber(int32_t old_id, int32_t bore, int32_t new_id) {
+        if (index_) {
+            index_->renumber(old_id, bore, new_id);
+        } else {
+            renumber_tube(old_id, bore, new_id);
+        }
+    }
+
+private:
+    std::optional<TubeEntryIndex> index_;
+};
+
+bool read_end(const std::array<int32_t, 2>& branch, bool head, const TubeEntries& entries, BranchEnd& end) {
     const NumberingRecord& record = numbering_record();
     const bool check = record.mode == kModeCheck;
     Point raw{};
@@ -59,7 +81,7 @@ bool read_end(const std::array<int32_t, 2>& branch, bool head, BranchEnd& end) {
             PRTGTN(names::kHeadTubeNumber, branch, names::kBranch, end.number, status);
             return status == 0 && end.number != 0;
         }
-        return find_tube_entry(kPartHeadTube, branch, end.number, end.bore);
+        return entries.find(kPartHeadTube, branch, end.number, end.bore);
     }
     const std::vector<prtnum::Member> members = prtnum::current_members();
     if (members.empty()) return false;
@@ -71,7 +93,7 @@ bool read_end(const std::array<int32_t, 2>& branch, bool head, BranchEnd& end) {
         PRTGTN(names::kTubeNumber, end.element, members.back().type, end.number, status);
         return status == 0 && end.number != 0;
     }
-    return find_tube_entry(kPartTube, end.element, end.number, end.bore);
+    return entries.find(kPartTube, end.element, end.number, end.bore);
 }
 
 // Check mode: the tube the component lies in is the stored number of the
@@ -115,12 +137,12 @@ void compare_stored(const BranchEnd& end, const std::array<int32_t, 2>& componen
     record.warning_flag = kRoutineTrue;
 }
 
-void adjust_end(const std::array<int32_t, 2>& branch, bool head) {
+void adjust_end(const std::array<int32_t, 2>& branch, bool head, TubeEntries& entries) {
     const NumberingRecord& record = numbering_record();
     const DB_StackGuard keep;
     if (!go_to_reference(branch)) return;
     BranchEnd end;
-    if (!read_end(branch, head, end)) return;
+    if (!read_end(branch, head, entries, end)) return;
     if (is_null_reference(end.connection) || !go_to_reference(end.connection)) return;
     const int32_t type = current_element_type();
     const std::array<int32_t, 2> owner = current_owner();
@@ -142,8 +164,8 @@ void adjust_end(const std::array<int32_t, 2>& branch, bool head) {
     }
     int32_t component_tube = 0;
     int32_t component_bore = 0;
-    if (!find_tube_entry(kPartTube, end.connection, component_tube, component_bore)) return;
-    renumber_tube(component_tube, end.bore, end.number);
+    if (!entries.find(kPartTube, end.connection, component_tube, component_bore)) return;
+    entries.renumber(component_tube, end.bore, end.number);
 }
 
 }  // namespace
@@ -151,10 +173,11 @@ void adjust_end(const std::array<int32_t, 2>& branch, bool head) {
 void PRTADJ() {
     const RoutineTrace<kGeneralCommandsFlag> trace("prtnum/PRTADJ");
     const int32_t count = listed_branch_count();
+    TubeEntries entries;
     for (int32_t i = 1; i <= count; ++i) {
         const std::array<int32_t, 2> branch = listed_branch(i);
-        adjust_end(branch, true);
-        adjust_end(branch, false);
+        adjust_end(branch, true, entries);
+        adjust_end(branch, false, entries);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "drawings/spool/prtnum/part_numbering_command.h"
 #include "drawings/spool/spool_store.h"
 #include "model/catalogue/bolting.h"
+#include "model/catalogue/pplib/ppoint_answer_memo.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/value_tracers.h"
@@ -121,6 +122,9 @@ void PRTRUN() {
     const RoutineTrace<kGeneralCommandsFlag> trace("prtnum/PRTRUN");
     NumberingRecord& record = numbering_record();
     const DB_StackGuard keep;
+    // The walk, the joints' bolting and the tube lengths read each member's
+    // p-points many times over; the numbers written drop what was kept.
+    const PpointAnswersKept answers;
     USFATL(false);
     USTMET(std::array<char, 3>{' ', ' ', ' '});
     number_identified_element(record);

@@ -8,12 +8,12 @@
 #include "model/catalogue/catalogue_access.h"
 #include "model/catalogue/catalogue_names.h"
 #include "model/catalogue/catdblib/catalogue_walk.h"
+#include "model/catalogue/pplib/evaluation_scope.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
 namespace {
 
-constexpr int32_t kCodeRoom = 1000;
 constexpr int32_t kTextRoom = 256;
 
 uint64_t& evaluations() {
@@ -37,11 +37,11 @@ void G1TCTX(int32_t type, std::span<const int32_t, 2> element, int32_t attribute
         status = catalogue_status::kSpecSideMissing;
         return;
     }
-    std::array<int32_t, kCodeRoom> code{};
-    int32_t words = kCodeRoom;
-    DGETIA(-attribute, code, words);
-    const bool compiled = db_last_error() == 0 && words > 0;
-    db_clear_error();
+    // Most texts are stored as they stand: the element's own list of names
+    // answers that it holds no compiled form, without a read that fails and
+    // clears the whole room.
+    CompiledForm form;
+    const bool compiled = read_compiled(-attribute, form);
     std::array<int32_t, kTextRoom> value{};
     int32_t characters = kTextRoom;
     if (!compiled) {
@@ -54,8 +54,7 @@ void G1TCTX(int32_t type, std::span<const int32_t, 2> element, int32_t attribute
     } else {
         int32_t evaluated = 0;
         ++evaluations();
-        EXEVTX(std::span<const int32_t>(code.data(), std::min(words, kCodeRoom)),
-               type == catalogue_names::kImpliedTube, value, characters, evaluated);
+        EXEVTX(form.code(), type == catalogue_names::kImpliedTube, value, characters, evaluated);
         if (evaluated != 0) {
             status = catalogue_status::kEvaluationFailed;
             return;

@@ -14,8 +14,10 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "model/catalogue/catalogue_context.h"
+#include "language/expressions/element_operands.h"
 #include "model/catalogue/catalogue_values.h"
 #include "model/catalogue/pplib/catalogue_ppoints.h"
+#include "model/catalogue/pplib/ppoint_answer_memo.h"
 #include "model/catalogue/pplib/ppoint_roles.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
@@ -92,14 +94,46 @@ void SAPPOI(std::span<const int32_t, 2> spec, int32_t number, std::span<float, 3
     const RoutineTrace<kLibrariesFlag> trace("pplib/SAPPOI");
     status = 0;
     const ElementRef self = current_reference();
+    const bool memo = number != 0 && ppoint_memo::usable();
+    const ppoint_memo::Key key{{self[0], self[1]}, {spec[0], spec[1]}, number};
+    if (memo) {
+        if (const ppoint_memo::Answer* kept = ppoint_memo::find(key)) {
+            // As the evaluation leaves it: the element's context set, the
+            // nesting count of element operands reset, no kernel error.
+            CatalogueContextRecord& context = catalogue_context();
+            context.design = kept->design;
+            context.type = kept->design_type;
+            EXPNSV(1, 0);
+            db_clear_error();
+            copy_point(CataloguePoint{kept->position, kept->direction, kept->bore, kept->connection, kept->extra},
+                       position, direction, bore, connection);
+            extra = kept->extra;
+            return;
+        }
+    }
     const int32_t type = current_element_type();
     CataloguePoint p;
     if (number != 0) {
+        // While answers are kept, the context's error state is set aside for
+        // the evaluation, so that one that makes no failure shows, and put
+        // back when it made none: the state only ever takes a failure and
+        // nothing of the evaluation reads it. Parameter failures that are
+        // suppressed leave no state, so nothing is kept while they are.
+        CatalogueContextRecord& context = catalogue_context();
+        const int32_t held_error = context.error;
+        if (memo) context.error = 0;
         const bool evaluated = catalogue_member(spec, number, p, status);
+        const bool clean = memo && context.error == 0;
+        if (clean) context.error = held_error;
+        const bool keepable = clean && (context.suppress & 1) == 0;
         db_clear_error();
         if (evaluated) {
             copy_point(p, position, direction, bore, connection);
             extra = p.extra;
+            if (keepable && status == 0) {
+                ppoint_memo::keep(key, {p.position, p.direction, p.bore, p.connection, p.extra, context.design,
+                                        context.type});
+            }
             return;
         }
         p = CataloguePoint{};

@@ -31,7 +31,7 @@ constexpr int32_t kHeldNames = 64;
 // user-defined and special attributes answers for it. While the kernel is
 // traced the read is made as it stands, so that the trace shows it.
 bool may_hold(int32_t code) {
-    if (code >= 0 || db_last_error() != 0 || db5_tracing().tracing_on) return true;
+    if (code >= 0 || db_last_error() != 0 || db5_tracing().tracing_on || !compiled_forms_looked_up_first()) return true;
     std::array<int32_t, kHeldNames> names;  // the first count are written, the rest never read
     std::array<int32_t, kHeldNames> types;
     int32_t count = kHeldNames;
@@ -62,6 +62,11 @@ MillimetreScope::MillimetreScope() : distance_(kMillimetres), bore_(kMillimetres
 MillimetreScope::~MillimetreScope() {
     SDISUN(distance_);
     SBORUN(bore_);
+}
+
+bool& compiled_forms_looked_up_first() {
+    static bool first = true;
+    return first;
 }
 
 bool read_compiled(int32_t code, CompiledForm& form) {

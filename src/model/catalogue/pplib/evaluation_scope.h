@@ -42,6 +42,9 @@ struct CompiledForm {
     std::span<const int32_t> code() const { return {words.data(), static_cast<std::size_t>(count)}; }
 };
 bool read_compiled(int32_t code, CompiledForm& form);
+// Off in tests only: every compiled form is read, with no look at the
+// element's own list of names first.
+bool& compiled_forms_looked_up_first();
 
 // The failure of an expression: error state 3 and, unless inhibited,
 // message 42/26 naming the design element, catalogue element and attribute.

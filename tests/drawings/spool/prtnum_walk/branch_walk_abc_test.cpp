@@ -15,6 +15,8 @@
 #include "drawings/spool/prtnum/branch_list.h"
 #include "drawings/spool/prtnum/numbering_record.h"
 #include "drawings/spool/prtnum/part_entries.h"
+#include "drawings/spool/prtnum/part_entry_reads.h"
+#include "model/catalogue/pplib/ppoint_answer_memo.h"
 #include "model/catalogue/catalogue_context.h"
 #include "project_commands_fixture.h"
 #include "runtime/trace/trace_flags.h"
@@ -168,7 +170,7 @@ void make_work_lists() {
 // The walk of the element as a numbering run makes it, in number mode,
 // with what it traced (when asked) and the entries it left; the lists
 // emptied after.
-void walk(std::string_view name, std::string_view type, bool traced = false) {
+void walk(std::string_view name, std::string_view type, bool traced = false, int32_t level = 1) {
     // As the module start does: the catalogue's attribute families, which
     // the p-points are evaluated through, and the spooling's, which answer
     // a drawing's branches.
@@ -185,7 +187,7 @@ void walk(std::string_view name, std::string_view type, bool traced = false) {
     record.identified_type = pack_name(type);
     MTRSEN(traced);
     MTRSOU(traced);
-    MTRSFL(kNumberingValuesFlag, traced ? 1 : 0);
+    MTRSFL(kNumberingValuesFlag, traced ? level : 0);
     PRTBSC();
     PRTCRE();
     MTRSFL(kNumberingValuesFlag, 0);
@@ -294,6 +296,52 @@ TEST_F(BranchWalk, HeadTubesAndTubePiecesRunningOnIntoTheNextBranch) {
               "\n"
               "--- end\n")
         << outcome.err;
+}
+
+// Every pipe walked twice over: with each part entry and renumbering traced,
+// the end adjustment reading the tube entries entry by entry and then
+// through their index; untraced while a run keeps the p-points' answers,
+// each p-point evaluated afresh and then answered from what was kept.
+int fast_and_plain_path_checks() {
+    constexpr std::string_view kPipes[] = {"/PCH", "/PTT", "/PLP", "/PHT", "/PPB", "/PTE", "/ISO-P1"};
+    // Once first: the bolting says its method once a session.
+    check_output_line("--- first");
+    walk("/ISO-P1", "PIPE");
+    for (const bool fast : {false, true}) {
+        tube_entries_indexed() = fast;
+        check_output_line(fast ? "--- indexed" : "--- scanned");
+        for (std::string_view pipe : kPipes) walk(pipe, "PIPE", true, 2);
+    }
+    for (const bool fast : {false, true}) {
+        tube_entries_indexed() = fast;
+        ppoint_answers_keepable() = fast;
+        check_output_line(fast ? "--- kept" : "--- afresh");
+        const PpointAnswersKept answers;
+        for (std::string_view pipe : kPipes) walk(pipe, "PIPE");
+    }
+    check_output_line("--- end");
+    return 0;
+}
+
+std::string between(const std::string& text, std::string_view from, std::string_view to) {
+    const std::size_t start = text.find(from);
+    const std::size_t end = text.find(to, start == std::string::npos ? 0 : start);
+    if (start == std::string::npos || end == std::string::npos) return "(missing " + std::string(from) + ")";
+    return text.substr(start + from.size(), end - start - from.size());
+}
+
+TEST_F(BranchWalk, TheIndexedAndKeptPathsWalkAsThePlainOnes) {
+    const Outcome outcome = check_on_design(fast_and_plain_path_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string checks = checks_of(outcome.out);
+    const std::string scanned = between(checks, "--- scanned\n", "--- indexed\n");
+    EXPECT_EQ(scanned, between(checks, "--- indexed\n", "--- afresh\n"));
+    // The tee's piece and M's head tube take N's id, each renumbering traced.
+    EXPECT_NE(scanned.find("is now Part Number: 2"), std::string::npos) << scanned;
+    EXPECT_NE(scanned.find("kind 2 /PTE-T id 2 group 1"), std::string::npos) << scanned;
+    const std::string afresh = between(checks, "--- afresh\n", "--- kept\n");
+    EXPECT_EQ(afresh, between(checks, "--- kept\n", "--- end\n"));
+    EXPECT_NE(afresh.find("--- /ISO-P1: 2 branches, error 0"), std::string::npos) << afresh;
 }
 
 int sample_pipe_checks() {

@@ -22,6 +22,7 @@
 #include "model/catalogue/catalogue_access.h"
 #include "model/catalogue/catalogue_context.h"
 #include "model/catalogue/pplib/catalogue_ppoints.h"
+#include "model/catalogue/pplib/ppoint_answer_memo.h"
 #include "model/catalogue/pplib/primitive_sizes.h"
 #include "project_commands_fixture.h"
 #include "system/text/name_codes.h"
@@ -287,6 +288,55 @@ TEST_F(PpointsOnAbc, ComponentsOfTheBranchAnswerTheirPpointsAndPrimitives) {
               "PBA 0 (-0.70711 0.70711 0) (-14.87898 14.87897 0)\n"
               "--- end\n")
         << outcome.err;
+}
+
+// The p-points read afresh, then twice while a run keeps their answers, then
+// after the elbow's angle changes under the run, and afresh again.
+int kept_answer_checks() {
+    KRVPPG();
+    CATPPG();
+    PPIHIB(true);
+    put_line("--- afresh");
+    show_ppoints();
+    {
+        const PpointAnswersKept kept;
+        put_line("--- kept");
+        show_ppoints();
+        put_line("--- kept again");
+        show_ppoints();
+        DGOTO(abc_element("/EL2"));
+        DPUTR(name_code("ANGL"), 60.0F);
+        put_line("--- changed " + std::to_string(db_last_error()));
+        db_clear_error();
+        show_ppoint("/EL2", 2);
+    }
+    put_line("--- changed afresh");
+    show_ppoint("/EL2", 2);
+    put_line("--- end");
+    return 0;
+}
+
+std::string between(const std::string& text, std::string_view from, std::string_view to) {
+    const std::size_t start = text.find(from);
+    const std::size_t end = text.find(to, start == std::string::npos ? 0 : start);
+    if (start == std::string::npos || end == std::string::npos) return "(missing " + std::string(from) + ")";
+    return text.substr(start + from.size(), end - start - from.size());
+}
+
+// A run's kept answers are the evaluated ones, and a change to the
+// databases drops them.
+TEST_F(PpointsOnAbc, KeptAnswersAreTheEvaluatedOnesUntilTheDatabasesChange) {
+    const Outcome outcome = check_on_design(kept_answer_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string afresh = between(outcome.out, "--- afresh\n", "--- kept\n");
+    EXPECT_NE(afresh.find("/EL2 P2 0 (-14.87898 14.87897 0) (-0.70711 0.70711 0) 50 BWD\n"), std::string::npos)
+        << afresh;
+    EXPECT_EQ(between(outcome.out, "--- kept\n", "--- kept again\n"), afresh);
+    EXPECT_EQ(between(outcome.out, "--- kept again\n", "--- changed"), afresh);
+    const std::string changed = between(outcome.out, "--- changed 0\n", "--- changed afresh\n");
+    EXPECT_EQ(changed, between(outcome.out, "--- changed afresh\n", "--- end\n"));
+    EXPECT_NE(changed.find("/EL2 P2 0 "), std::string::npos) << changed;
+    EXPECT_EQ(changed.find("(-14.87898 14.87897 0)"), std::string::npos) << changed;
 }
 
 }  // namespace
