@@ -24,13 +24,19 @@ void set_expanded(const std::set<DB_Element>& collected, std::vector<DB_Element>
 }
 
 // The values gathered, each once, in element order: as an ordered set
-// would give them, the first of equal values kept.
+// would give them, the first of equal values kept. The places are sorted,
+// not the handles: a handle's swap is three counted copies.
 void sorted_expanded(std::vector<DB_Element>& collected, std::vector<DB_Element>& out) {
-    std::stable_sort(collected.begin(), collected.end());
-    collected.erase(std::unique(collected.begin(), collected.end(),
-                                [](const DB_Element& a, const DB_Element& b) { return !(a < b) && !(b < a); }),
-                    collected.end());
-    out.swap(collected);
+    std::vector<std::size_t> order(collected.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return collected[a] < collected[b]; });
+    out.clear();
+    out.reserve(order.size());
+    for (const std::size_t at : order) {
+        if (out.empty() || out.back() < collected[at]) out.push_back(collected[at]);
+    }
+    collected.clear();
 }
 
 }  // namespace
