@@ -42,6 +42,67 @@ bool near_span(const D3_Point& p, const D3_Point& a, const D3_Point& b) {
     return p.distance(a + ab * t) <= MUVO_PipeSegment::tolerance;
 }
 
+
+// A piece's points as the search for an alternative position reads them:
+// stored, and live, which for a kept piece are the same.
+const D3_Point& stored_start(const MUVO_PipeSegment& piece) { return piece.storedStart(); }
+const D3_Point& stored_end(const MUVO_PipeSegment& piece) { return piece.storedEnd(); }
+double stored_length(const MUVO_PipeSegment& piece) { return piece.storedLength(); }
+D3_Point live_start(const MUVO_PipeSegment& piece) { return piece.start(); }
+D3_Point live_end(const MUVO_PipeSegment& piece) { return piece.end(); }
+const D3_Point& stored_start(const MUVO_PipeBranchSegment::TubePiece& piece) { return piece.start; }
+const D3_Point& stored_end(const MUVO_PipeBranchSegment::TubePiece& piece) { return piece.end; }
+double stored_length(const MUVO_PipeBranchSegment::TubePiece& piece) { return piece.start.distance(piece.end); }
+const D3_Point& live_start(const MUVO_PipeBranchSegment::TubePiece& piece) { return piece.start; }
+const D3_Point& live_end(const MUVO_PipeBranchSegment::TubePiece& piece) { return piece.end; }
+
+// The span from a to b moved along direction from reference snapped into
+// the nearest of the free pieces behind, along a leg running along e.
+template <typename Piece>
+bool snap_into_piece(const std::vector<const Piece*>& pieces, const D3_Vector& e, const D3_Vector& direction,
+                     const D3_Point& reference, const D3_Point& a, const D3_Point& b, D3_Point& moved_a,
+                     D3_Point& moved_b) {
+    const double span = a.distance(b);
+    const D3_Vector u = direction.unit();
+    const bool a_upstream = e.dot((b - a).unit()) > 0.0;
+    const D3_Point& g = a_upstream ? a : b;
+    const D3_Point& h = a_upstream ? b : a;
+    const auto candidate = [&](const Piece& piece) {
+        return stored_length(piece) > span || std::abs(stored_length(piece) - span) <= kPieceShortfall;
+    };
+    const bool with_leg = e.dot(u) > 0.0;
+    const Piece* behind = nullptr;
+    if (with_leg) {
+        for (const Piece* piece : pieces) {
+            if (!candidate(*piece)) continue;
+            const D3_Point& s = stored_start(*piece);
+            const bool ahead = s.distance(reference) >= kSpanLength && u.dot((s - reference).unit()) >= 0.0;
+            if (!ahead) behind = piece;
+        }
+    } else {
+        for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+            if (!candidate(**it)) continue;
+            const bool ahead = u.dot((stored_end(**it) - reference).unit()) >= 0.0;
+            if (!ahead) behind = *it;
+        }
+    }
+    if (behind == nullptr) return false;
+    D3_Point upstream;
+    D3_Point downstream;
+    const double to_start = live_start(*behind).distance(g);
+    const double to_end = live_end(*behind).distance(h);
+    if (with_leg ? to_start >= to_end : to_start > to_end) {
+        downstream = stored_end(*behind);
+        upstream = with_leg ? downstream - u * span : downstream + u * span;
+    } else {
+        upstream = stored_start(*behind);
+        downstream = with_leg ? upstream + u * span : upstream - u * span;
+    }
+    moved_a = a_upstream ? upstream : downstream;
+    moved_b = a_upstream ? downstream : upstream;
+    return true;
+}
+
 }  // namespace
 
 // ---- MUVO_PipeSegment
@@ -254,6 +315,11 @@ bool MUVO_PipeBranchSegment::satisfyConstraints(const D3_Point& point) const {
 bool MUVO_PipeBranchSegment::satisfyConstraints(const D3_Point& q, const D3_Point& r) const {
     const D3_Point s = start();
     const D3_Point e = end();
+    return satisfyConstraints(q, r, s, e);
+}
+
+bool MUVO_PipeBranchSegment::satisfyConstraints(const D3_Point& q, const D3_Point& r, const D3_Point& s,
+                                                const D3_Point& e) const {
     if (!near_span(foot(q, s, e), s, e) || !near_span(foot(r, s, e), s, e)) return false;
     const double span = q.distance(r);
     if (span > kSpanLength) {
@@ -311,44 +377,47 @@ bool MUVO_PipeBranchSegment::findAlternativePosition(const D3_Vector& direction,
     getTubeSegments(pieces, span);
     if (pieces.empty()) return false;
     const D3_Vector e = (end() - start()).unit();
-    const D3_Vector u = direction.unit();
-    const bool a_upstream = e.dot((b - a).unit()) > 0.0;
-    const D3_Point& g = a_upstream ? a : b;
-    const D3_Point& h = a_upstream ? b : a;
-    const auto candidate = [&](const MUVO_PipeSegment& piece) {
-        return piece.storedLength() > span || std::abs(piece.storedLength() - span) <= kPieceShortfall;
+    std::vector<const MUVO_PipeSegment*> listed;
+    listed.reserve(pieces.size());
+    for (const auto& piece : pieces) listed.push_back(piece.get());
+    return snap_into_piece(listed, e, direction, reference, a, b, moved_a, moved_b);
+}
+
+void MUVO_PipeBranchSegment::readTubePieces(std::vector<TubePiece>& pieces) const {
+    pieces.clear();
+    const auto add = [&](const MUVO_Element* from, const MUVO_Element* to, bool always) {
+        const MUVO_PipeSegment piece(from, to);
+        pieces.push_back({piece.start(), piece.end(), piece.length(), always});
     };
-    const bool with_leg = e.dot(u) > 0.0;
-    const MUVO_PipeSegment* behind = nullptr;
-    if (with_leg) {
-        for (const auto& piece : pieces) {
-            if (!candidate(*piece)) continue;
-            const D3_Point& s = piece->storedStart();
-            const bool ahead = s.distance(reference) >= kSpanLength && u.dot((s - reference).unit()) >= 0.0;
-            if (!ahead) behind = piece.get();
-        }
-    } else {
-        for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
-            if (!candidate(**it)) continue;
-            const bool ahead = u.dot(((*it)->storedEnd() - reference).unit()) >= 0.0;
-            if (!ahead) behind = it->get();
-        }
+    if (constraints_.empty()) {
+        add(startElement(), endElement(), true);
+        return;
     }
-    if (behind == nullptr) return false;
-    D3_Point upstream;
-    D3_Point downstream;
-    const double to_start = behind->start().distance(g);
-    const double to_end = behind->end().distance(h);
-    if (with_leg ? to_start >= to_end : to_start > to_end) {
-        downstream = behind->storedEnd();
-        upstream = with_leg ? downstream - u * span : downstream + u * span;
-    } else {
-        upstream = behind->storedStart();
-        downstream = with_leg ? upstream + u * span : upstream - u * span;
+    const MUVO_PipeBranchConstraintSegment& first = *constraints_.front();
+    if (along(first.storedStart()) > 0.0) add(startElement(), first.startElement(), false);
+    for (std::size_t i = 0; i + 1 < constraints_.size(); ++i) {
+        const MUVO_PipeBranchConstraintSegment& c = *constraints_[i];
+        const MUVO_PipeBranchConstraintSegment& n = *constraints_[i + 1];
+        if (along(n.storedStart()) > along(c.storedEnd())) add(c.endElement(), n.startElement(), false);
     }
-    moved_a = a_upstream ? upstream : downstream;
-    moved_b = a_upstream ? downstream : upstream;
-    return true;
+    const MUVO_PipeBranchConstraintSegment& last = *constraints_.back();
+    if (along(storedEnd()) > along(last.storedEnd())) add(last.endElement(), endElement(), false);
+}
+
+bool MUVO_PipeBranchSegment::findAlternativePosition(const std::vector<TubePiece>& pieces, const D3_Point& leg_start,
+                                                     const D3_Point& leg_end, const D3_Vector& direction,
+                                                     const D3_Point& reference, const D3_Point& a,
+                                                     const D3_Point& b, D3_Point& moved_a, D3_Point& moved_b) {
+    moved_a = a;
+    moved_b = b;
+    const double span = a.distance(b);
+    std::vector<const TubePiece*> listed;
+    listed.reserve(pieces.size());
+    for (const TubePiece& piece : pieces) {
+        if (piece.always || piece.length > span - 1.0) listed.push_back(&piece);
+    }
+    if (listed.empty()) return false;
+    return snap_into_piece(listed, (leg_end - leg_start).unit(), direction, reference, a, b, moved_a, moved_b);
 }
 
 void MUVO_PipeBranchSegment::dump(std::ostream& os) const {
