@@ -150,11 +150,21 @@ public:
 
     void dump(std::ostream& os) const;
 
+    // Whether a span along the leg is tested only against the constraints
+    // its interval along the leg can reach (on), or against each in turn;
+    // tests alone switch it off, to run the same spans both ways.
+    static void setIndexedSpanTests(bool on);
+
 private:
+    struct SpanIndex;
+    // The constraints' intervals along the leg, sorted, made when a span
+    // test first needs them and dropped when the constraints change.
+    const SpanIndex& spanIndex() const;
     // Distance of a point from the leg's stored start.
     double along(const D3_Point& point) const { return point.distance(storedStart()); }
 
     std::vector<std::unique_ptr<MUVO_PipeBranchConstraintSegment>> constraints_;
+    mutable std::unique_ptr<SpanIndex> span_index_;
     std::size_t cursor_ = 0;
     int index_ = 0;
 };

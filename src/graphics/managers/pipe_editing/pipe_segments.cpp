@@ -3,6 +3,8 @@
 // the test made at every drag step allocates nothing.
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <ostream>
 
 #include "geometry/planar/d3_line.h"
@@ -19,6 +21,12 @@ namespace {
 constexpr double kSpanLength = 0.001;
 // A free piece may be this much shorter than the span it takes.
 constexpr double kPieceShortfall = 2.0 * MUVO_PipeSegment::tolerance;
+// From this many constraints a span test looks only at those its interval
+// can reach, for a span within this deviation of the leg's direction.
+constexpr std::size_t kIndexedConstraints = 8;
+constexpr double kIndexedDeviation = 0.01;
+
+bool indexed_span_tests = true;
 
 std::unique_ptr<MUVO_Element> copied(const MUVO_Element* element) {
     return element == nullptr ? nullptr : std::unique_ptr<MUVO_Element>(element->objectCopy());
@@ -225,6 +233,81 @@ void MUVO_PipeBranchConstraintSegment::dump(std::ostream& os) const {
 
 // ---- MUVO_PipeBranchSegment
 
+// ---- The constraints' intervals along a leg
+
+struct MUVO_PipeBranchSegment::SpanIndex {
+    bool usable = false;
+    D3_Point origin;
+    D3_Vector along;
+    double farthest = 0.0;           // of any constraint's end from the origin
+    std::vector<double> lows;        // each interval's low end, sorted
+    std::vector<double> highs_upto;  // the highest high end up to each
+    std::vector<std::size_t> order;  // the constraints in that order
+
+    // The range [from, to) of the sorted constraints that the span from q
+    // along u can overlap; false when the span does not run along the leg
+    // closely enough for the bound.
+    bool reach(const D3_Point& q, const D3_Vector& u, double span, std::size_t& from, std::size_t& to) const {
+        if (!usable) return false;
+        const double sense = u.dot(along) >= 0.0 ? 1.0 : -1.0;
+        const double deviation = (u - along * sense).length();
+        if (!(deviation < kIndexedDeviation)) return false;
+        // A constraint's end parameter along the span differs from its
+        // parameter along the leg, less the span start's, by at most its
+        // distance from q times the deviation; the last term covers the
+        // rounding.
+        const double q_along = (q - origin).dot(along);
+        const double scale = farthest + q.distance(origin);
+        const double slack = scale * deviation + 1e-9 * (scale + span + 1.0);
+        const double e1 = q_along - sense * tolerance;
+        const double e2 = q_along + sense * (span + tolerance);
+        const double low = std::min(e1, e2) - slack;
+        const double high = std::max(e1, e2) + slack;
+        to = static_cast<std::size_t>(std::upper_bound(lows.begin(), lows.end(), high) - lows.begin());
+        from = static_cast<std::size_t>(std::lower_bound(highs_upto.begin(), highs_upto.end(), low) -
+                                        highs_upto.begin());
+        if (from > to) from = to;
+        return true;
+    }
+};
+
+void MUVO_PipeBranchSegment::setIndexedSpanTests(bool on) { indexed_span_tests = on; }
+
+const MUVO_PipeBranchSegment::SpanIndex& MUVO_PipeBranchSegment::spanIndex() const {
+    if (span_index_ != nullptr) return *span_index_;
+    auto index = std::make_unique<SpanIndex>();
+    const D3_Vector leg = storedEnd() - storedStart();
+    const double length = leg.length();
+    if (length > D3_Line::kDegenerate && std::isfinite(length)) {
+        index->usable = true;
+        index->origin = storedStart();
+        index->along = leg * (1.0 / length);
+        std::vector<std::pair<double, double>> intervals;
+        intervals.reserve(constraints_.size());
+        for (const auto& c : constraints_) {
+            const double a = (c->storedStart() - index->origin).dot(index->along);
+            const double b = (c->storedEnd() - index->origin).dot(index->along);
+            if (!std::isfinite(a) || !std::isfinite(b)) index->usable = false;
+            intervals.emplace_back(std::min(a, b), std::max(a, b));
+            index->farthest = std::max({index->farthest, c->storedStart().distance(index->origin),
+                                        c->storedEnd().distance(index->origin)});
+        }
+        index->order.resize(constraints_.size());
+        for (std::size_t i = 0; i < index->order.size(); ++i) index->order[i] = i;
+        std::stable_sort(index->order.begin(), index->order.end(),
+                         [&](std::size_t x, std::size_t y) { return intervals[x].first < intervals[y].first; });
+        double highest = -std::numeric_limits<double>::infinity();
+        for (const std::size_t i : index->order) {
+            highest = std::max(highest, intervals[i].second);
+            index->lows.push_back(intervals[i].first);
+            index->highs_upto.push_back(highest);
+        }
+        if (!std::isfinite(index->farthest)) index->usable = false;
+    }
+    span_index_ = std::move(index);
+    return *span_index_;
+}
+
 MUVO_PipeBranchSegment::MUVO_PipeBranchSegment(const MUVO_Element* start, const MUVO_Element* end, int index)
     : MUVO_PipeSegment(start, end), index_(index) {}
 
@@ -252,6 +335,7 @@ bool MUVO_PipeBranchSegment::addConstraint(MUVO_PipeBranchConstraintSegment* con
     auto at = std::find_if(constraints_.begin(), constraints_.end(),
                            [&](const auto& listed) { return along(listed->storedStart()) > distance; });
     constraints_.insert(at, std::move(owned));
+    span_index_.reset();
     return true;
 }
 
@@ -260,6 +344,7 @@ bool MUVO_PipeBranchSegment::removeConstraint(const MUVO_PipeBranchConstraintSeg
         if (it->get() == constraint) {
             static_cast<void>(it->release());
             constraints_.erase(it);
+            span_index_.reset();
             cursor_ = std::min(cursor_, constraints_.size());
             return true;
         }
@@ -274,6 +359,7 @@ bool MUVO_PipeBranchSegment::removeConstraint(const MUVO_Element* start, const M
         const MUVO_Element* last = (*it)->endElement();
         if (first != nullptr && last != nullptr && *first == *start && *last == *end) {
             constraints_.erase(it);
+            span_index_.reset();
             cursor_ = std::min(cursor_, constraints_.size());
             return true;
         }
@@ -283,6 +369,7 @@ bool MUVO_PipeBranchSegment::removeConstraint(const MUVO_Element* start, const M
 
 void MUVO_PipeBranchSegment::clearConstraints() {
     constraints_.clear();
+    span_index_.reset();
     cursor_ = 0;
 }
 
@@ -327,6 +414,23 @@ bool MUVO_PipeBranchSegment::satisfyConstraints(const D3_Point& q, const D3_Poin
         // four closeness tests come down to the gap between two intervals of
         // that line: the span [0, span] and the feet's parameters.
         const D3_Vector along_span = (r - q) * (1.0 / span);
+        const auto overlaps = [&](const MUVO_PipeBranchConstraintSegment& c) {
+            const double ta = (c.storedStart() - q).dot(along_span);
+            const double tb = (c.storedEnd() - q).dot(along_span);
+            return std::min(ta, tb) <= span + tolerance && std::max(ta, tb) >= -tolerance;
+        };
+        std::size_t from = 0;
+        std::size_t to = 0;
+        if (indexed_span_tests && constraints_.size() >= kIndexedConstraints &&
+            spanIndex().reach(q, along_span, span, from, to)) {
+            // The constraints outside the reach lie too far along the leg
+            // for the span's test to hold them.
+            const SpanIndex& index = spanIndex();
+            for (std::size_t k = from; k < to; ++k) {
+                if (overlaps(*constraints_[index.order[k]])) return false;
+            }
+            return true;
+        }
         for (const auto& c : constraints_) {
             const double ta = (c->storedStart() - q).dot(along_span);
             const double tb = (c->storedEnd() - q).dot(along_span);
