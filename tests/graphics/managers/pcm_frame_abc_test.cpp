@@ -429,7 +429,7 @@ std::string pcm_drag_sweeps() {
                     frame.calcXForm(increment, down);
                     frame.makeMove();
                     const GFX_Feature* f = GFX_FeatureManager::instance().currentFeature();
-                    text += f == nullptr ? "none" : pcm_exact(f->pointA()) + " | " + pcm_exact(f->transform().shift());
+                    text += f == nullptr ? "none" : pcm_exact(f->pointA()) + " | " + pcm_exact(D3_Point() + f->transform().shift());
                     char distance[48];
                     std::snprintf(distance, sizeof distance, " | %.9g %d", frame.lastDistance(),
                                   frame.lastDistanceValid() ? 1 : 0);
@@ -443,6 +443,13 @@ std::string pcm_drag_sweeps() {
                     }
                     text += frame.isBranchEndReference(*mode) ? " end\n" : "\n";
                 }
+                // What the view shows at the sweep's end.
+                pelvane::VRG_update(0);
+                pelvane::ViewPicture shown;
+                pelvane::pelvane_view_picture(V3_ViewRegistry::instance().currentView()->window(), shown);
+                uint64_t sum = 0;
+                for (const uint32_t colour : shown.colour) sum = sum * 1099511628211ULL + colour;
+                text += "picture " + std::to_string(sum) + "\n";
                 frame.quitMove();
             }
         }
@@ -472,6 +479,7 @@ int pcm_kept_reads_checks() {
         if (!std::getline(b, line_b) || line_a != line_b) {
             if (differ++ == 0) first_difference = line_a + " against " + line_b;
         }
+        if (line_a.rfind("picture ", 0) == 0) continue;
         ++places[line_a.substr(0, line_a.find(" | "))];
     }
     if (std::getline(b, line_b)) ++differ;
@@ -533,7 +541,7 @@ TEST_F(PcmFrameOnAbc, ADragKeepingItsReadsStepsAsOneReadingTheModel) {
     const Outcome outcome = check_on_design(pcm_kept_reads_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     const std::string checks = checks_of(outcome.out);
-    EXPECT_NE(checks.find("steps 960, differing 0\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("steps 972, differing 0\n"), std::string::npos) << checks;
     // The sweeps reach many places, not one held against a neighbour.
     const std::size_t at = checks.find("places ");
     ASSERT_NE(at, std::string::npos) << checks;

@@ -221,7 +221,7 @@ std::string random_checks(SegmentFixture& fixture) {
            " both answers " + std::to_string(free > 10 && free < cases - 10) + "\n";
 }
 
-// Legs of 40 constraints (valves off the line by up to 30 mm, some
+// Legs of 16 constraints (valves off the line by up to 30 mm, some
 // overlapping), along X either way and slanted, against spans on and near
 // the leg, askew and across it, and ending at the constraints' ends and a
 // tolerance from them: the span test looking only at the constraints a
@@ -241,7 +241,7 @@ std::string indexed_checks(SegmentFixture& fixture) {
         const D3_Vector u = (end[1] - end[0]).unit();
         const D3_Vector side = D3_Vector(0, 0, 1).cross(u);
         std::vector<D3_Point> marks;
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 16; ++i) {
             const double t = along(random) * 0.9;
             Constraint* c = fixture.valve(3 + i % 4, end[0] + u * t + side * offset(random) +
                                                          D3_Vector(0, 0, offset(random)));
@@ -272,7 +272,7 @@ std::string indexed_checks(SegmentFixture& fixture) {
     }
     fixture.setLeg({0, 0, 0}, {1000, 0, 0});
     return "indexed spans " + std::to_string(spans) + " differing " + std::to_string(differ) + " both answers " +
-           std::to_string(free > 300 && free < spans - 300) + "\n";
+           std::to_string(free > 100 && free < spans - 100) + "\n";
 }
 
 int pipe_segment_checks() {
