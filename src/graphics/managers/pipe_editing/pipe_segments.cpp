@@ -488,24 +488,14 @@ bool MUVO_PipeBranchSegment::findAlternativePosition(const D3_Vector& direction,
 }
 
 void MUVO_PipeBranchSegment::readTubePieces(std::vector<TubePiece>& pieces) const {
+    // Every piece, of any length: the span's minimum is applied when it is
+    // asked.
+    std::vector<std::unique_ptr<MUVO_PipeSegment>> made;
+    getTubeSegments(made, -std::numeric_limits<double>::infinity());
     pieces.clear();
-    const auto add = [&](const MUVO_Element* from, const MUVO_Element* to, bool always) {
-        const MUVO_PipeSegment piece(from, to);
-        pieces.push_back({piece.start(), piece.end(), piece.length(), always});
-    };
-    if (constraints_.empty()) {
-        add(startElement(), endElement(), true);
-        return;
+    for (const auto& piece : made) {
+        pieces.push_back({piece->storedStart(), piece->storedEnd(), piece->length(), constraints_.empty()});
     }
-    const MUVO_PipeBranchConstraintSegment& first = *constraints_.front();
-    if (along(first.storedStart()) > 0.0) add(startElement(), first.startElement(), false);
-    for (std::size_t i = 0; i + 1 < constraints_.size(); ++i) {
-        const MUVO_PipeBranchConstraintSegment& c = *constraints_[i];
-        const MUVO_PipeBranchConstraintSegment& n = *constraints_[i + 1];
-        if (along(n.storedStart()) > along(c.storedEnd())) add(c.endElement(), n.startElement(), false);
-    }
-    const MUVO_PipeBranchConstraintSegment& last = *constraints_.back();
-    if (along(storedEnd()) > along(last.storedEnd())) add(last.endElement(), endElement(), false);
 }
 
 bool MUVO_PipeBranchSegment::findAlternativePosition(const std::vector<TubePiece>& pieces, const D3_Point& leg_start,
