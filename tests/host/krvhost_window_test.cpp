@@ -312,11 +312,13 @@ protected:
     }
 
     // The window's pixels once they equal the picture, or the last ones read.
-    // The window changes a moment after what made it change: a few looks, as
-    // a guard, not a delay.
+    // The window changes a moment after what made it change, a long one
+    // when a loaded machine runs the host's drawing late: looks until half a
+    // minute has passed, as a guard, not a delay.
     gdi::Raster shown_as(const std::string& window, const gdi::Raster& picture) const {
         gdi::Raster shown;
-        for (int look = 0; look < 200 && !(shown == picture); ++look) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (int look = 0; !(shown == picture) && (look < 200 || std::chrono::steady_clock::now() < until); ++look) {
             shown = xwd_picture(on_display("xwd -silent -id " + window));
         }
         return shown;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <numbers>
 #include <ostream>
 #include <span>
 #include <utility>
@@ -76,11 +75,14 @@ void reverse_outline(SweepOutline& outline) {
     std::reverse(outline.marks.begin() + 1, outline.marks.end());
 }
 
-// One profile's vertex and ring-edge use per polygon point: the ring edge at
-// i runs from point i to the next; -1 where there is none.
+// One profile's vertex and then ring-edge use per polygon point, in one array:
+// the ring edge at i runs from point i to the next; -1 where there is none.
 struct SweepRing {
-    std::vector<int32_t> vertices;
-    std::vector<int32_t> uses;
+    explicit SweepRing(std::size_t count) : slots(2 * count) {}
+    int32_t* vertices() { return slots.data(); }
+    int32_t* uses() { return slots.data() + slots.size() / 2; }
+    std::span<const int32_t> uses() const { return std::span<const int32_t>(slots).last(slots.size() / 2); }
+    std::vector<int32_t> slots;
 };
 
 class RevolutionSweep {
@@ -104,22 +106,20 @@ private:
 
 SweepRing RevolutionSweep::startRing(const SweepOutline& outline) {
     const int32_t h = outline.sides();
-    SweepRing ring;
-    ring.vertices.reserve(static_cast<std::size_t>(h));
-    ring.uses.reserve(static_cast<std::size_t>(h));
-    for (int32_t i = 0; i < h; ++i) ring.vertices.push_back(facets_.addVertex(outline.x(i), outline.y(i), 0.0));
+    SweepRing ring(static_cast<std::size_t>(h));
+    int32_t* const vertices = ring.vertices();
+    for (int32_t i = 0; i < h; ++i) vertices[i] = facets_.addVertex(outline.x(i), outline.y(i), 0.0);
     // A full turn leaves the axis itself without an edge; a part turn's caps
     // meet along it.
     const GM_EdgeType type = full_ ? gm_edge_invisible : gm_edge_visible;
     for (int32_t i = 0; i < h; ++i) {
         const int32_t next = (i + 1) % h;
         if (full_ && outline.onAxis(i) && outline.onAxis(next)) {
-            ring.uses.push_back(-1);
+            ring.uses()[i] = -1;
             continue;
         }
-        const int32_t edge = facets_.addEdge(ring.vertices[static_cast<std::size_t>(i)],
-                                             ring.vertices[static_cast<std::size_t>(next)], label_, type);
-        ring.uses.push_back(gm_edge_use(edge, 0));
+        const int32_t edge = facets_.addEdge(vertices[i], vertices[next], label_, type);
+        ring.uses()[i] = gm_edge_use(edge, 0);
     }
     return ring;
 }
@@ -135,8 +135,6 @@ void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
     const int32_t label = label_;
     const bool full = full_;
     const int32_t copies = full ? n - 1 : n;
-    const std::vector<int32_t> start_vertices = ring.vertices;
-    const std::vector<int32_t> start_uses = ring.uses;
     const int32_t e0 = facets.numberOfEdges();
     // The turn's cosines and sines by step, the same for every point.
     const double* const cosines = turns_.data();
@@ -146,19 +144,20 @@ void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
         const double x = outline.x(i);
         const double y = outline.y(i);
         const GM_EdgeType type = outline.marks[static_cast<std::size_t>(i)] < 0 ? gm_edge_visible : gm_edge_invisible;
-        int32_t previous = ring.vertices[static_cast<std::size_t>(i)];
+        const int32_t start = ring.vertices()[i];
+        int32_t previous = start;
         for (int32_t s = 1; s <= copies; ++s) {
             const int32_t copy = facets.addVertex(x * cosines[s], y, -x * sines[s]);
             facets.addEdge(previous, copy, label, type);
-            if (s == 1) ring.vertices[static_cast<std::size_t>(i)] = copy;
+            if (s == 1) ring.vertices()[i] = copy;
             previous = copy;
         }
-        if (full) facets.addEdge(previous, start_vertices[static_cast<std::size_t>(i)], label, type);
+        if (full) facets.addEdge(previous, start, label, type);
     }
     // What every step needs of a side that leaves the axis: its ends, which
-    // of them are off it, and the use of the first edge around from each
-    // (the k-th point off the axis, in polygon order, has n edges around
-    // from e0 + k n).
+    // of them are off it, the use of the first edge around from each (the
+    // k-th point off the axis, in polygon order, has n edges around from
+    // e0 + k n), and its starting ring's use, onto which a full turn closes.
     struct SweptSide {
         std::size_t a;
         std::size_t b;
@@ -166,6 +165,7 @@ void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
         bool b_off;
         int32_t around_a;
         int32_t around_b;
+        int32_t start_use;
     };
     const auto first_around = [n, e0](int32_t k) { return gm_edge_use(e0 + k * n, 0); };
     std::vector<SweptSide> sides;
@@ -179,10 +179,10 @@ void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
         if (a_off) ++k;
         if (!a_off && !b_off) continue;
         sides.push_back({static_cast<std::size_t>(a), static_cast<std::size_t>(b), a_off, b_off,
-                         a_off ? first_around(k_a) : 0, b_off ? first_around(b == 0 ? 0 : k) : 0});
+                         a_off ? first_around(k_a) : 0, b_off ? first_around(b == 0 ? 0 : k) : 0, ring.uses()[a]});
     }
-    int32_t* const ring_vertices = ring.vertices.data();
-    int32_t* const ring_uses = ring.uses.data();
+    int32_t* const ring_vertices = ring.vertices();
+    int32_t* const ring_uses = ring.uses();
     for (int32_t s = 1; s <= n; ++s) {
         // A full turn's last step closes onto the starting ring.
         const bool closing = full && s == n;
@@ -192,7 +192,7 @@ void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
         for (const SweptSide& side : sides) {
             const int32_t previous = ring_uses[side.a] ^ 1;
             const int32_t next =
-                closing ? start_uses[side.a]
+                closing ? side.start_use
                         : gm_edge_use(facets.addEdge(ring_vertices[side.a], ring_vertices[side.b], label, type), 0);
             // Loops of a fixed length each, so that they are built in line.
             if (side.a_off && side.b_off) {
@@ -317,12 +317,13 @@ std::unique_ptr<GM_Facets> GM_Revolution::makeFacets(const GM_FacetRequest& requ
             for (std::size_t p = 0; p < outlines.size(); ++p) sweep.sweep(outlines[p], rings[p]);
         } else {
             std::vector<int32_t> cap;
-            for (const SweepRing& ring : rings) cap.insert(cap.end(), ring.uses.begin(), ring.uses.end());
+            for (const SweepRing& ring : rings) cap.insert(cap.end(), ring.uses().begin(), ring.uses().end());
             facets->addFacet(cap, label());
             cap.clear();
             for (std::size_t p = 0; p < outlines.size(); ++p) {
                 sweep.sweep(outlines[p], rings[p]);
-                for (auto use = rings[p].uses.rbegin(); use != rings[p].uses.rend(); ++use) cap.push_back(*use ^ 1);
+                const std::span<const int32_t> uses = std::as_const(rings[p]).uses();
+                for (auto use = uses.rbegin(); use != uses.rend(); ++use) cap.push_back(*use ^ 1);
             }
             facets->addFacet(cap, label());
         }

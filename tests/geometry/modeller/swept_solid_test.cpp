@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <numbers>
@@ -12,6 +13,8 @@
 #include "combine_fixture.h"
 #include "geometry/modeller/circle_segments.h"
 #include "geometry/modeller/gm_extrusion.h"
+#include "geometry/modeller/gm_facet_request.h"
+#include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_instance.h"
 #include "geometry/modeller/gm_profile.h"
 #include "geometry/modeller/gm_revolution.h"
@@ -480,6 +483,62 @@ TEST_F(SweptSolidTest, RefacetingAfterChangesMatchesANewRevolution) {
     section->setFacetTolerance(0.1);
     solid.setFacetTolerance(0.1);
     expect_as_new("both tolerances back");
+}
+
+// The records a revolution's faceting makes, in their order, and every
+// vertex to the last bit, as the faceting made them before its sweep
+// stopped copying the starting ring: full and part turns, on and off the
+// axis, with a hole, on the -x side and placed by origin and axis angle.
+TEST_F(SweptSolidTest, RevolutionFacetsAreThoseMadeBefore) {
+    const auto polygon = [](std::vector<D2_Point> corners) {
+        auto p = std::make_unique<GM_Profile>(corners[0], static_cast<int32_t>(corners.size()), 0.1);
+        for (std::size_t i = 1; i < corners.size(); ++i) p->addSpan(0.0, corners[i]);
+        p->close(0.0);
+        return p;
+    };
+    const auto on_axis = polygon({{0, 0}, {50, 0}, {50, 100}, {0, 100}});
+    const auto off_axis = polygon({{10, 0}, {50, 0}, {50, 100}, {10, 100}});
+    const auto hole = polygon({{20, 40}, {30, 40}, {30, 60}, {20, 60}});
+    const auto triangle = polygon({{20, 0}, {60, 0}, {40, 80}});
+    const auto minus_x = polygon({{-10, 0}, {-40, 0}, {-40, 30}});
+    const struct {
+        const char* name;
+        double start, finish;
+        D2_Point origin;
+        double axis;
+        GM_Profile* profile;
+        GM_Profile* hole;
+        double tolerance;
+        uint64_t hash;
+    } cases[] = {
+        {"full on axis", 0, 360, {}, 90, on_axis.get(), nullptr, 0.1, 0xb33411b87148cfc4ULL},
+        {"full with hole", 0, 360, {}, 90, off_axis.get(), hole.get(), 0.05, 0x765b6f964342a2b1ULL},
+        {"part triangle", 30, 300, {}, 90, triangle.get(), nullptr, 0.1, 0x1a0b9f35d7dce1e2ULL},
+        {"part with hole", 10, 85, {}, 90, off_axis.get(), hole.get(), 0.1, 0xaf701c85a6f1c7deULL},
+        {"part on axis", 0, 90, {}, 90, on_axis.get(), nullptr, 0.01, 0x321c12fbe2dd1556ULL},
+        {"minus x side", 0, 360, {}, 90, minus_x.get(), nullptr, 0.1, 0x95dc88cf5baa6267ULL},
+        {"placed", 20, 200, {1, -20}, 30, triangle.get(), nullptr, 0.1, 0xba9b4a824cead0b8ULL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GM_Revolution solid(c.start, c.finish, c.origin, c.axis, *c.profile);
+        if (c.hole != nullptr) solid.addProfileInstance(*c.hole);
+        solid.setFacetTolerance(c.tolerance);
+        solid.validate();
+        const std::unique_ptr<GM_FacetStructure> made = solid.calcFacets(GM_FacetRequest{});
+        ASSERT_NE(made, nullptr);
+        const auto& facets = dynamic_cast<const GM_Facets&>(*made);
+        std::ostringstream os;
+        facets.printOn(os);
+        for (int32_t v = 0; v < facets.numberOfVertices(); ++v) {
+            const D3_Point& p = facets.vertex(v);
+            os << std::hexfloat << p.x() << ' ' << p.y() << ' ' << p.z() << '\n';
+        }
+        // FNV-1a of the printed records and the vertices' exact values.
+        uint64_t hash = 1469598103934665603ULL;
+        for (const unsigned char ch : os.str()) hash = (hash ^ ch) * 1099511628211ULL;
+        EXPECT_EQ(hash, c.hash);
+    }
 }
 
 TEST_F(SweptSolidTest, RevolutionValidationStates) {
