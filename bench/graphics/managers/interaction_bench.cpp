@@ -679,6 +679,7 @@ krv::GFX_GraphicsManager& enter_pipe_editing(int32_t mode, const Ref& element, c
 // editor's steps on the vessel.
 krv::GFX_GraphicsManager& enter_quick_routing() {
     static krv::GFX_GraphicsManager& routing = []() -> krv::GFX_GraphicsManager& {
+        scene();  // ABC opened, also for a case run alone
         Ref head = reference_of("/P300/B1");
         krv::db_clear_error();
         head[0] = -head[0];  // the branch's head tube
@@ -692,6 +693,7 @@ krv::GFX_GraphicsManager& enter_quick_routing() {
 // on. Entered once, after quick routing.
 krv::GFX_GraphicsManager& enter_component_modification() {
     static krv::GFX_GraphicsManager& components = []() -> krv::GFX_GraphicsManager& {
+        scene();  // ABC opened, also for a case run alone
         krv::drawlist_add_element(reference_of("/P2"));
         const Ref flange = reference_of("/P2-FL2");
         krv::db_clear_error();

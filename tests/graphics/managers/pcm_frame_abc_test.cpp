@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "graphics/handles/gfx_feature.h"
 #include "graphics/handles/gfx_feature_manager.h"
 #include "graphics/handles/gfx_movemode.h"
@@ -391,6 +393,103 @@ int pcm_frame_checks() {
     return 0;
 }
 
+// ---- A drag that keeps its reads against one that reads at each step ---------------
+
+std::string pcm_exact(const D3_Point& p) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%.17g %.17g %.17g", p.x(), p.y(), p.z());
+    return text;
+}
+
+// Sweeps of the cursor back and forth along /P2's middle leg, off the
+// pipe's axis and on it, for the flange /P2-FL2 alone and for the run from
+// /P2-FL1, with each distance reference and both arms: each step's result,
+// the distance kept and the measurements the feedback shows, to the last
+// bit.
+std::string pcm_drag_sweeps() {
+    const D3_Vector down(0, 0, -1);
+    const GFX_SetIncrement increment(50.0, 15.0);
+    std::string text;
+    const std::initializer_list<std::string_view> runs[] = {{"/P2-FL2"},
+                                                           {"/P2-FL1", "/P2-G1", "/P2-V1", "/P2-G2", "/P2-FL2"}};
+    for (const auto& run : runs) {
+        pcm_select(run);
+        GFX_PCM_FrameOfRef frame(62);
+        frame.bindSelection();
+        frame.createHandle(D3_Transform());
+        const D3_Point o = frame.origin();
+        for (int32_t kind = 0; kind < 3; ++kind) {
+            for (const GFX_Movemode* mode : {&GFX_Movemode::XAxis(), &GFX_Movemode::XAxisNeg()}) {
+                frame.setDistanceReference(kind);
+                pcm_cursor_at(o);
+                frame.startMove(*mode, false, o, *mode, down);
+                for (int32_t i = 0; i < 80; ++i) {
+                    const double x = 300.0 + 23.0 * (i < 40 ? i : 80 - i);
+                    pcm_cursor_at(D3_Point(x, i % 3 == 0 ? 2000.0 : 2050.0, 1000.0));
+                    frame.calcXForm(increment, down);
+                    frame.makeMove();
+                    const GFX_Feature* f = GFX_FeatureManager::instance().currentFeature();
+                    text += f == nullptr ? "none" : pcm_exact(f->pointA()) + " | " + pcm_exact(D3_Point() + f->transform().shift());
+                    char distance[48];
+                    std::snprintf(distance, sizeof distance, " | %.9g %d", frame.lastDistance(),
+                                  frame.lastDistanceValid() ? 1 : 0);
+                    text += distance;
+                    for (int32_t k = 0; k < 3; ++k) {
+                        D3_Point point;
+                        D3_Point reference;
+                        if (frame.measureDistance(point, reference, k)) {
+                            text += " | " + pcm_exact(point) + " from " + pcm_exact(reference);
+                        }
+                    }
+                    text += frame.isBranchEndReference(*mode) ? " end\n" : "\n";
+                }
+                // What the view shows at the sweep's end.
+                pelvane::VRG_update(0);
+                pelvane::ViewPicture shown;
+                pelvane::pelvane_view_picture(V3_ViewRegistry::instance().currentView()->window(), shown);
+                uint64_t sum = 0;
+                for (const uint32_t colour : shown.colour) sum = sum * 1099511628211ULL + colour;
+                text += "picture " + std::to_string(sum) + "\n";
+                frame.quitMove();
+            }
+        }
+    }
+    GFX_SelectedObjects::instance().clear();
+    return text;
+}
+
+int pcm_kept_reads_checks() {
+    show_abc_top_view(1000.0F, 2000.0F, {"/P2"});
+    prepare_routing_checks();
+    check_output_line("--- checks");
+    const std::string kept = pcm_drag_sweeps();
+    db_set_kernel_shortcuts(false);
+    const std::string read = pcm_drag_sweeps();
+    db_set_kernel_shortcuts(true);
+    std::size_t steps = 0;
+    std::size_t differ = 0;
+    std::istringstream a(kept);
+    std::istringstream b(read);
+    std::string line_a;
+    std::string line_b;
+    std::string first_difference;
+    std::map<std::string, int> places;
+    while (std::getline(a, line_a)) {
+        ++steps;
+        if (!std::getline(b, line_b) || line_a != line_b) {
+            if (differ++ == 0) first_difference = line_a + " against " + line_b;
+        }
+        if (line_a.rfind("picture ", 0) == 0) continue;
+        ++places[line_a.substr(0, line_a.find(" | "))];
+    }
+    if (std::getline(b, line_b)) ++differ;
+    check_output_line("steps " + std::to_string(steps) + ", differing " + std::to_string(differ) +
+                      (first_difference.empty() ? "" : ": " + first_difference));
+    check_output_line("places " + std::to_string(places.size()));
+    MUVO_Element::setFactory(nullptr);
+    return 0;
+}
+
 class PcmFrameOnAbc : public ProjectCommands {};
 
 TEST_F(PcmFrameOnAbc, BindingSlidesAndTurns) {
@@ -434,6 +533,19 @@ TEST_F(PcmFrameOnAbc, BindingSlidesAndTurns) {
               "at 800 2000 1000, z to 0 0 1\n"
               "turn -50: moved 800 2071 1071 shift 0 -121.32 1707.11 turned kind 1, angle -45 "
               "\"Rotation about pipe -45.0\", origin stays at 800 2000 1000, z to 0 0.707 0.707\n");
+}
+
+// The same drags with the reads kept for the drag and with the model read
+// at each step give the same steps, distances and feedback measurements.
+TEST_F(PcmFrameOnAbc, ADragKeepingItsReadsStepsAsOneReadingTheModel) {
+    const Outcome outcome = check_on_design(pcm_kept_reads_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string checks = checks_of(outcome.out);
+    EXPECT_NE(checks.find("steps 972, differing 0\n"), std::string::npos) << checks;
+    // The sweeps reach many places, not one held against a neighbour.
+    const std::size_t at = checks.find("places ");
+    ASSERT_NE(at, std::string::npos) << checks;
+    EXPECT_GT(std::stoi(checks.substr(at + 7)), 20) << checks;
 }
 
 }  // namespace

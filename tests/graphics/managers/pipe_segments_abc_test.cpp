@@ -221,12 +221,67 @@ std::string random_checks(SegmentFixture& fixture) {
            " both answers " + std::to_string(free > 10 && free < cases - 10) + "\n";
 }
 
+// Legs of 16 constraints (valves off the line by up to 30 mm, some
+// overlapping), along X either way and slanted, against spans on and near
+// the leg, askew and across it, and ending at the constraints' ends and a
+// tolerance from them: the span test looking only at the constraints a
+// span can reach answers as the one that looks at each.
+std::string indexed_checks(SegmentFixture& fixture) {
+    std::mt19937 random(20270103);
+    std::uniform_real_distribution<double> along(-200.0, 2200.0);
+    std::uniform_real_distribution<double> offset(-30.0, 30.0);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const D3_Point ends[][2] = {{at(0), at(2000)}, {at(2000), at(0)}, {{0, 0, 0}, {1600, 1200, 0}}};
+    int spans = 0;
+    int free = 0;
+    int differ = 0;
+    for (const auto& end : ends) {
+        fixture.setLeg(end[0], end[1]);
+        auto leg = fixture.leg();
+        const D3_Vector u = (end[1] - end[0]).unit();
+        const D3_Vector side = D3_Vector(0, 0, 1).cross(u);
+        std::vector<D3_Point> marks;
+        for (int i = 0; i < 16; ++i) {
+            const double t = along(random) * 0.9;
+            Constraint* c = fixture.valve(3 + i % 4, end[0] + u * t + side * offset(random) +
+                                                         D3_Vector(0, 0, offset(random)));
+            marks.push_back(c->storedStart());
+            marks.push_back(c->storedEnd());
+            leg->addConstraint(c);
+        }
+        for (int i = 0; i < 3000; ++i) {
+            D3_Point q = end[0] + u * along(random);
+            if (i % 3 == 0) {
+                // From a constraint's end, or a tolerance from it along the leg.
+                q = marks[static_cast<std::size_t>(i / 3) % marks.size()] + u * ((i % 9 == 0 ? 0.0 : 0.5) +
+                                                                                   (i % 2 == 0 ? 1e-9 : -1e-9));
+            }
+            D3_Vector way = u * (unit(random) < 0.5 ? 1.0 : -1.0);
+            if (i % 5 == 1) way = (way + side * (unit(random) * 0.02)).unit();
+            if (i % 11 == 2) way = side;
+            if (i % 7 == 3) q = q + side * offset(random);
+            const D3_Point r = q + way * (20.0 + 400.0 * unit(random));
+            const bool indexed = leg->satisfyConstraints(q, r);
+            MUVO_PipeBranchSegment::setIndexedSpanTests(false);
+            const bool each = leg->satisfyConstraints(q, r);
+            MUVO_PipeBranchSegment::setIndexedSpanTests(true);
+            ++spans;
+            if (each) ++free;
+            if (indexed != each) ++differ;
+        }
+    }
+    fixture.setLeg({0, 0, 0}, {1000, 0, 0});
+    return "indexed spans " + std::to_string(spans) + " differing " + std::to_string(differ) + " both answers " +
+           std::to_string(free > 100 && free < spans - 100) + "\n";
+}
+
 int pipe_segment_checks() {
     prepare_routing_checks();
     SegmentFixture fixture;
     check_output_line("--- checks");
     std::string out = table_checks(fixture);
     out += random_checks(fixture);
+    out += indexed_checks(fixture);
     out.pop_back();
     check_output_line(out);
     return 0;
@@ -252,7 +307,8 @@ TEST_F(PipeSegmentsOnAbc, SpansPiecesAndSnapping) {
               "Head: D3_Point[364.5, 0, 0]\n"
               "Tail: D3_Point[135.5, 0, 0]\n"
               "copy 1000.00 contains the piece 1\n"
-              "random spans 150 mismatches 0 both answers 1\n");
+              "random spans 150 mismatches 0 both answers 1\n"
+              "indexed spans 9000 differing 0 both answers 1\n");
 }
 
 }  // namespace

@@ -14,8 +14,11 @@
 // nudges, picking), pcm_frame_transforms.cpp (the drag steps and the
 // distance measurement) and pcm_frame_menus.cpp (menus).
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "geometry/values/d3_plane.h"
 #include "geometry/values/d3_point_vector.h"
@@ -179,9 +182,36 @@ private:
         D3_Vector downstream_arrive_direction;
         D3_Point downstream_position;
     };
+    // What a drag reads of one leg, kept until the drag ends: its stations,
+    // its free tube pieces and the pieces between stations found so far, by
+    // the indices of their stations.
+    struct LegReads {
+        const MUVO_PipeBranchSegment* leg = nullptr;
+        bool stations_read = false;
+        std::vector<MUVO_PipeRoute::Station> stations;
+        bool tube_pieces_read = false;
+        std::vector<MUVO_PipeBranchSegment::TubePiece> tube_pieces;
+        std::map<std::pair<int, int>, std::shared_ptr<const NeighbourPiece>> pieces;
+    };
     // The piece of the leg the point lies in; null when no station of the
     // leg is found around it.
     const NeighbourPiece* neighboursAt(const D3_Point& point, const MUVO_PipeBranchSegment* leg) const;
+    // A piece with the two stations' copies (null: none), their points
+    // read; null when both are missing.
+    static std::shared_ptr<const NeighbourPiece> readPiece(const MUVO_PipeBranchSegment* leg,
+                                                           std::unique_ptr<MUVO_Element> upstream,
+                                                           std::unique_ptr<MUVO_Element> downstream);
+    // The reads kept for the leg during a drag; null when the drag reads
+    // the model at each step (outside a drag, while the database's traces
+    // are on or the kernel's short ways off).
+    LegReads* keptReads(const MUVO_PipeBranchSegment& leg) const;
+    std::shared_ptr<const NeighbourPiece> keptPiece(LegReads& kept, const D3_Point& point) const;
+    // The leg's satisfyConstraints and findAlternativePosition, from the
+    // kept reads while there are any.
+    bool spanFits(const MUVO_PipeBranchSegment& leg, const D3_Point& a, const D3_Point& b) const;
+    bool alternativePosition(const MUVO_PipeBranchSegment& leg, const D3_Vector& direction,
+                             const D3_Point& reference, const D3_Point& a, const D3_Point& b, D3_Point& moved_a,
+                             D3_Point& moved_b) const;
     // The leg's ends as the model has them.
     void legEnds(const MUVO_PipeBranchSegment& leg, D3_Point& start, D3_Point& end) const;
     // The foot of the point on the leg's infinite line; false for a leg
@@ -203,7 +233,12 @@ private:
     int32_t distance_reference_ = kFromArriveLeave;
     bool exact_ = false;
     mutable const MUVO_PipeBranchSegment* changes_leg_ = nullptr;
-    mutable std::unique_ptr<NeighbourPiece> piece_;
+    mutable std::shared_ptr<const NeighbourPiece> piece_;
+    bool dragging_ = false;
+    mutable std::vector<std::unique_ptr<LegReads>> leg_reads_;
+    mutable const MUVO_PipeBranchSegment* branch_end_leg_ = nullptr;
+    mutable int branch_end_upstream_ = -1;  // -1 not read, else 0 or 1
+    mutable int branch_end_downstream_ = -1;
     mutable const MUVO_PipeBranchSegment* ends_leg_ = nullptr;
     mutable D3_Point ends_start_;
     mutable D3_Point ends_end_;

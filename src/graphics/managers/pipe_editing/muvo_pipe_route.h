@@ -108,6 +108,21 @@ public:
     bool findNeighbours(const MUVO_ElementList& selection, const D3_Point& point, MUVO_Element*& before,
                         MUVO_Element*& after, const MUVO_PipeBranchSegment* leg) const;
 
+    // A station of a leg (its start, each staying component in order, its
+    // end) with the points the search for neighbours reads of it.
+    struct Station {
+        const MUVO_Element* element = nullptr;  // the leg's own wrapper; null: none
+        D3_Point leave;
+        D3_Point arrive;
+    };
+    // The leg's stations as the model has them now.
+    static std::vector<Station> legStations(const MUVO_PipeBranchSegment& leg);
+    // The search of findNeighbours over stations read before, for a leg with
+    // constraints: the indices of the stations before and after the probes
+    // (-1: none).
+    static void neighbourStations(const std::vector<Station>& stations, const D3_Point& probe_first,
+                                  const D3_Point& probe_last, int& before, int& after);
+
     const MUVO_SelectionEnds& selectionEnds() const { return ends_; }
     void dump(std::ostream& os) const;
 

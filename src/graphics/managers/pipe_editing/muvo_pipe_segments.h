@@ -129,13 +129,42 @@ public:
     bool findAlternativePosition(const D3_Vector& direction, const D3_Point& reference, const D3_Point& a,
                                  const D3_Point& b, D3_Point& moved_a, D3_Point& moved_b) const;
 
+    // A free tube piece of the leg as getTubeSegments reads it, kept by a
+    // caller that asks the same leg again while the model stays.
+    struct TubePiece {
+        D3_Point start;
+        D3_Point end;
+        double length = 0.0;
+        bool always = false;  // the leg's one piece, taken whatever the span
+    };
+    // Every free piece, in getTubeSegments' order, before its minimum.
+    void readTubePieces(std::vector<TubePiece>& pieces) const;
+    // findAlternativePosition over pieces and leg ends read before.
+    static bool findAlternativePosition(const std::vector<TubePiece>& pieces, const D3_Point& leg_start,
+                                        const D3_Point& leg_end, const D3_Vector& direction,
+                                        const D3_Point& reference, const D3_Point& a, const D3_Point& b,
+                                        D3_Point& moved_a, D3_Point& moved_b);
+    // satisfyConstraints of a span with the leg's ends read before.
+    bool satisfyConstraints(const D3_Point& first, const D3_Point& second, const D3_Point& leg_start,
+                            const D3_Point& leg_end) const;
+
     void dump(std::ostream& os) const;
 
+    // Whether a span along the leg is tested only against the constraints
+    // its interval along the leg can reach (on), or against each in turn;
+    // tests alone switch it off, to run the same spans both ways.
+    static void setIndexedSpanTests(bool on);
+
 private:
+    struct SpanIndex;
+    // The constraints' intervals along the leg, sorted, made when a span
+    // test first needs them and dropped when the constraints change.
+    const SpanIndex& spanIndex() const;
     // Distance of a point from the leg's stored start.
     double along(const D3_Point& point) const { return point.distance(storedStart()); }
 
     std::vector<std::unique_ptr<MUVO_PipeBranchConstraintSegment>> constraints_;
+    mutable std::unique_ptr<SpanIndex> span_index_;
     std::size_t cursor_ = 0;
     int index_ = 0;
 };

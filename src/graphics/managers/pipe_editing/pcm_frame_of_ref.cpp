@@ -61,6 +61,7 @@ bool GFX_PCM_FrameOfRef::bindSelection() {
     GFX_SelectedObjects::instance().getSelectedObjects(selection);
     selected_ends_ = MUVO_SelectionEnds(selection);
     forgetModelReads();
+    dragging_ = false;
     MUVO_PipeBranchSegment* leg = route_.build(selection, handle_.origin(), selected_ends_, false);
     current_branch_segment_ = leg;
     bound_branch_segment_ = leg;
@@ -228,12 +229,14 @@ void GFX_PCM_FrameOfRef::endMove() {
     if (GFX_FeatureManager::instance().applyFeatureTransform(moved)) setTransform(moved);
     handle_.endMove(moved);
     forgetModelReads();
+    dragging_ = false;
 }
 
 void GFX_PCM_FrameOfRef::quitMove() {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_PCM_FrameOfRef::quitMove");
     GFX_FeatureManager::instance().clearPossibles();
     forgetModelReads();
+    dragging_ = false;
     handle_.quitMove();
     drawHandle();
     setRotationAngle(0.0);

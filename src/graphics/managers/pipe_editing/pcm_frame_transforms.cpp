@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "geometry/planar/d3_line.h"
 #include "graphics/handles/gfx_feature.h"
 #include "graphics/handles/gfx_feature_manager.h"
@@ -20,6 +21,7 @@
 #include "model/elements/wrappers/muvo_tubi_element.h"
 #include "runtime/console/console.h"
 #include "runtime/trace/mtr_entry.h"
+#include "runtime/trace/trace_flags.h"
 
 namespace krv {
 
@@ -35,6 +37,11 @@ constexpr double kPctRadiansPerDegree = 3.141592653589793 / 180.0;
 constexpr double kPctNoLength = 1e-9;
 
 D3_Transform pct_translation(const D3_Vector& v) { return D3_Transform(D3_IdentityMatrix, v); }
+
+// Whether a drag takes what it read of the model before: not while the
+// database's traces are on or the kernel's short ways off, so that those
+// show every read where the drag made it.
+bool pct_keeps_reads() { return db_kernel_shortcuts_taken() && !MTR_Entry::TestFlag(kDatabaseAccessFlag); }
 
 bool pct_finite(const D3_Point& p) { return std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(p.z()); }
 
@@ -70,6 +77,42 @@ void GFX_PCM_FrameOfRef::forgetModelReads() const {
     changes_leg_ = nullptr;
     piece_.reset();
     ends_leg_ = nullptr;
+    leg_reads_.clear();
+    branch_end_leg_ = nullptr;
+}
+
+GFX_PCM_FrameOfRef::LegReads* GFX_PCM_FrameOfRef::keptReads(const MUVO_PipeBranchSegment& leg) const {
+    if (!dragging_ || !pct_keeps_reads()) return nullptr;
+    for (const auto& kept : leg_reads_) {
+        if (kept->leg == &leg) return kept.get();
+    }
+    leg_reads_.push_back(std::make_unique<LegReads>());
+    leg_reads_.back()->leg = &leg;
+    return leg_reads_.back().get();
+}
+
+bool GFX_PCM_FrameOfRef::spanFits(const MUVO_PipeBranchSegment& leg, const D3_Point& a, const D3_Point& b) const {
+    if (keptReads(leg) == nullptr) return leg.satisfyConstraints(a, b);
+    D3_Point start;
+    D3_Point end;
+    legEnds(leg, start, end);
+    return leg.satisfyConstraints(a, b, start, end);
+}
+
+bool GFX_PCM_FrameOfRef::alternativePosition(const MUVO_PipeBranchSegment& leg, const D3_Vector& direction,
+                                             const D3_Point& reference, const D3_Point& a, const D3_Point& b,
+                                             D3_Point& moved_a, D3_Point& moved_b) const {
+    LegReads* kept = keptReads(leg);
+    if (kept == nullptr) return leg.findAlternativePosition(direction, reference, a, b, moved_a, moved_b);
+    if (!kept->tube_pieces_read) {
+        leg.readTubePieces(kept->tube_pieces);
+        kept->tube_pieces_read = true;
+    }
+    D3_Point start;
+    D3_Point end;
+    legEnds(leg, start, end);
+    return MUVO_PipeBranchSegment::findAlternativePosition(kept->tube_pieces, start, end, direction, reference, a, b,
+                                                           moved_a, moved_b);
 }
 
 void GFX_PCM_FrameOfRef::legEnds(const MUVO_PipeBranchSegment& leg, D3_Point& start, D3_Point& end) const {
@@ -101,21 +144,61 @@ const GFX_PCM_FrameOfRef::NeighbourPiece* GFX_PCM_FrameOfRef::neighboursAt(const
         }
     }
     piece_.reset();
+    LegReads* kept = keptReads(*leg);
+    if (kept != nullptr) {
+        piece_ = keptPiece(*kept, point);
+        return piece_.get();
+    }
     const MUVO_ElementList nothing;
     MUVO_Element* before = nullptr;
     MUVO_Element* after = nullptr;
     route_.findNeighbours(nothing, point, before, after, leg);
-    auto piece = std::make_unique<NeighbourPiece>();
-    piece->leg = leg;
     // A leg without constraints answers with its own end wrappers.
+    std::unique_ptr<MUVO_Element> upstream;
+    std::unique_ptr<MUVO_Element> downstream;
     if (leg->constraintCount() == 0) {
-        if (before != nullptr) piece->upstream.reset(before->objectCopy());
-        if (after != nullptr) piece->downstream.reset(after->objectCopy());
+        if (before != nullptr) upstream.reset(before->objectCopy());
+        if (after != nullptr) downstream.reset(after->objectCopy());
     } else {
-        piece->upstream.reset(before);
-        piece->downstream.reset(after);
+        upstream.reset(before);
+        downstream.reset(after);
     }
-    if (piece->upstream == nullptr && piece->downstream == nullptr) return nullptr;
+    piece_ = readPiece(leg, std::move(upstream), std::move(downstream));
+    return piece_.get();
+}
+
+std::shared_ptr<const GFX_PCM_FrameOfRef::NeighbourPiece> GFX_PCM_FrameOfRef::keptPiece(LegReads& kept,
+                                                                                       const D3_Point& point) const {
+    const MUVO_PipeBranchSegment& leg = *kept.leg;
+    const MUVO_Element* before = leg.startElement();
+    const MUVO_Element* after = leg.endElement();
+    std::pair<int, int> key{0, 1};
+    if (leg.constraintCount() != 0) {
+        if (!kept.stations_read) {
+            kept.stations = MUVO_PipeRoute::legStations(leg);
+            kept.stations_read = true;
+        }
+        MUVO_PipeRoute::neighbourStations(kept.stations, point, point, key.first, key.second);
+        before = key.first < 0 ? nullptr : kept.stations[static_cast<std::size_t>(key.first)].element;
+        after = key.second < 0 ? nullptr : kept.stations[static_cast<std::size_t>(key.second)].element;
+    }
+    const auto found = kept.pieces.find(key);
+    if (found != kept.pieces.end()) return found->second;
+    std::unique_ptr<MUVO_Element> upstream(before != nullptr ? before->objectCopy() : nullptr);
+    std::unique_ptr<MUVO_Element> downstream(after != nullptr ? after->objectCopy() : nullptr);
+    std::shared_ptr<const NeighbourPiece> piece = readPiece(&leg, std::move(upstream), std::move(downstream));
+    kept.pieces.emplace(key, piece);
+    return piece;
+}
+
+std::shared_ptr<const GFX_PCM_FrameOfRef::NeighbourPiece> GFX_PCM_FrameOfRef::readPiece(
+    const MUVO_PipeBranchSegment* leg, std::unique_ptr<MUVO_Element> upstream,
+    std::unique_ptr<MUVO_Element> downstream) {
+    if (upstream == nullptr && downstream == nullptr) return nullptr;
+    auto piece = std::make_shared<NeighbourPiece>();
+    piece->leg = leg;
+    piece->upstream = std::move(upstream);
+    piece->downstream = std::move(downstream);
     const MUVO_Element* u = piece->upstream.get();
     const MUVO_Element* d = piece->downstream.get();
     if (u != nullptr) {
@@ -132,8 +215,7 @@ const GFX_PCM_FrameOfRef::NeighbourPiece* GFX_PCM_FrameOfRef::neighboursAt(const
     }
     // Only a piece with both stations is kept for the next point.
     if (u == nullptr || d == nullptr) piece->to = piece->from;
-    piece_ = std::move(piece);
-    return piece_.get();
+    return piece;
 }
 
 // ---- The result of a step -------------------------------------------------------------
@@ -227,6 +309,7 @@ void GFX_PCM_FrameOfRef::setDragGeometry(const D3_Vector& view_direction) {
     }
     component_transform_ = D3_Transform();
     forgetModelReads();
+    dragging_ = true;
     D3_Point point;
     D3_Point reference;
     if (measureDistance(point, reference, distance_reference_)) {
@@ -291,9 +374,9 @@ bool GFX_PCM_FrameOfRef::calcXFormLinear(const GFX_SetIncrement& increment, cons
             D3_Point l2;
             // A placement the leg's axis cannot take (a neighbour without
             // length) leaves the run where the drag started.
-            if (s->satisfyConstraints(a, l)) {
+            if (spanFits(*s, a, l)) {
                 placed = alignWithLeg(a, l, *s, p) && j.setMapping(p0, p, d_old, d_new);
-            } else if (s->findAlternativePosition(d_new, p, a, l, a2, l2)) {
+            } else if (alternativePosition(*s, d_new, p, a, l, a2, l2)) {
                 p = a2 + (p - a);
                 placed = alignWithLeg(a2, l2, *s, p) && j.setMapping(p0, p, d_old, d_new);
             }
@@ -373,10 +456,10 @@ bool GFX_PCM_FrameOfRef::calcXFormLinear(const GFX_SetIncrement& increment, cons
     D3_Transform moved = pct_translation(p - p0) * component_transform_;
     D3_Point a = moved.apply(arrive);
     D3_Point l = moved.apply(leave);
-    if (!current_branch_segment_->satisfyConstraints(a, l)) {
+    if (!spanFits(*current_branch_segment_, a, l)) {
         D3_Point a2;
         D3_Point l2;
-        if (current_branch_segment_->findAlternativePosition(move_direction, p, a, l, a2, l2)) {
+        if (alternativePosition(*current_branch_segment_, move_direction, p, a, l, a2, l2)) {
             p = a2 + (p - a);
         } else {
             p = p0;
@@ -475,8 +558,19 @@ std::unique_ptr<MUVO_Element> GFX_PCM_FrameOfRef::findDirectionChange(const GFX_
 }
 
 bool GFX_PCM_FrameOfRef::isBranchEndReference(const GFX_Movemode& mode) const {
-    const std::unique_ptr<MUVO_Element> at = findDirectionChange(mode);
-    return dynamic_cast<const MUVO_AttrElement*>(at.get()) != nullptr;
+    const auto read = [&] {
+        const std::unique_ptr<MUVO_Element> at = findDirectionChange(mode);
+        return dynamic_cast<const MUVO_AttrElement*>(at.get()) != nullptr;
+    };
+    if (current_branch_segment_ == nullptr || keptReads(*current_branch_segment_) == nullptr) return read();
+    if (branch_end_leg_ != current_branch_segment_) {
+        branch_end_leg_ = current_branch_segment_;
+        branch_end_upstream_ = -1;
+        branch_end_downstream_ = -1;
+    }
+    int& known = mode != GFX_Movemode::XAxisNeg() ? branch_end_upstream_ : branch_end_downstream_;
+    if (known < 0) known = read() ? 1 : 0;
+    return known == 1;
 }
 
 // ---- The turn -------------------------------------------------------------------------

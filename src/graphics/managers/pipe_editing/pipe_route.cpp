@@ -107,6 +107,29 @@ bool near_finite(const D3_Point& p, const D3_Point& a, const D3_Point& b) {
     return D3_Line(a, b, D3_Line::finite).isCloseTo(p, MUVO_PipeSegment::tolerance);
 }
 
+// The search for the stations before and after the probes along a leg's
+// stations: piece(i, from, to) gives the gap from station i to the next,
+// false when either is missing. Each probe is carried from gap to gap,
+// projected onto each gap's line; the first gap whose finite line holds a
+// probe gives its station.
+template <typename Piece>
+void search_stations(std::size_t count, const Piece& piece, D3_Point probe_first, D3_Point probe_last, int& before,
+                     int& after) {
+    before = -1;
+    after = -1;
+    for (std::size_t i = 0; i + 1 < count && (before < 0 || after < 0); ++i) {
+        D3_Point from;
+        D3_Point to;
+        if (!piece(i, from, to)) continue;
+        if (from.distance(to) < kStationGap) continue;
+        const D3_Line line(from, to, D3_Line::infinite);
+        probe_first = line.project(probe_first);
+        probe_last = line.project(probe_last);
+        if (before < 0 && near_finite(probe_first, from, to)) before = static_cast<int>(i);
+        if (after < 0 && near_finite(probe_last, from, to)) after = static_cast<int>(i + 1);
+    }
+}
+
 bool has_zone_above(const DB_Element& element) {
     DB_Element at = element.isNull() ? DB_Element() : element->owner();
     for (int step = 0; at.isOK() && step < 1000; ++step) {
@@ -296,26 +319,49 @@ bool MUVO_PipeRoute::findNeighbours(const MUVO_ElementList& selection, const D3_
         stations.push_back(walked.currentConstraint()->component());
     }
     stations.push_back(leg->endElement());
-    std::unique_ptr<MUVO_Element> found_before;
-    std::unique_ptr<MUVO_Element> found_after;
-    for (std::size_t i = 0; i + 1 < stations.size() && (found_before == nullptr || found_after == nullptr); ++i) {
-        if (stations[i] == nullptr || stations[i + 1] == nullptr) continue;
-        const D3_Point from = station_leave(*stations[i]);
-        const D3_Point to = station_arrive(*stations[i + 1]);
-        if (from.distance(to) < kStationGap) continue;
-        const D3_Line line(from, to, D3_Line::infinite);
-        probe_first = line.project(probe_first);
-        probe_last = line.project(probe_last);
-        if (found_before == nullptr && near_finite(probe_first, from, to)) {
-            found_before.reset(stations[i]->objectCopy());
-        }
-        if (found_after == nullptr && near_finite(probe_last, from, to)) {
-            found_after.reset(stations[i + 1]->objectCopy());
-        }
-    }
-    before = found_before.release();
-    after = found_after.release();
+    int found_before = -1;
+    int found_after = -1;
+    // The stations' points are read as the search reaches them.
+    search_stations(
+        stations.size(),
+        [&](std::size_t i, D3_Point& from, D3_Point& to) {
+            if (stations[i] == nullptr || stations[i + 1] == nullptr) return false;
+            from = station_leave(*stations[i]);
+            to = station_arrive(*stations[i + 1]);
+            return true;
+        },
+        probe_first, probe_last, found_before, found_after);
+    before = found_before < 0 ? nullptr : stations[static_cast<std::size_t>(found_before)]->objectCopy();
+    after = found_after < 0 ? nullptr : stations[static_cast<std::size_t>(found_after)]->objectCopy();
     return before != nullptr || after != nullptr;
+}
+
+std::vector<MUVO_PipeRoute::Station> MUVO_PipeRoute::legStations(const MUVO_PipeBranchSegment& leg) {
+    std::vector<Station> stations{{leg.startElement(), {}, {}}};
+    auto& walked = const_cast<MUVO_PipeBranchSegment&>(leg);
+    for (walked.firstConstraint(); !walked.constraintsDone(); walked.nextConstraint()) {
+        stations.push_back({walked.currentConstraint()->component(), {}, {}});
+    }
+    stations.push_back({leg.endElement(), {}, {}});
+    for (Station& s : stations) {
+        if (s.element == nullptr) continue;
+        s.leave = station_leave(*s.element);
+        s.arrive = station_arrive(*s.element);
+    }
+    return stations;
+}
+
+void MUVO_PipeRoute::neighbourStations(const std::vector<Station>& stations, const D3_Point& probe_first,
+                                       const D3_Point& probe_last, int& before, int& after) {
+    search_stations(
+        stations.size(),
+        [&](std::size_t i, D3_Point& from, D3_Point& to) {
+            if (stations[i].element == nullptr || stations[i + 1].element == nullptr) return false;
+            from = stations[i].leave;
+            to = stations[i + 1].arrive;
+            return true;
+        },
+        probe_first, probe_last, before, after);
 }
 
 void MUVO_PipeRoute::dump(std::ostream& os) const {

@@ -3,6 +3,8 @@
 // the test made at every drag step allocates nothing.
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <ostream>
 
 #include "geometry/planar/d3_line.h"
@@ -19,6 +21,12 @@ namespace {
 constexpr double kSpanLength = 0.001;
 // A free piece may be this much shorter than the span it takes.
 constexpr double kPieceShortfall = 2.0 * MUVO_PipeSegment::tolerance;
+// From this many constraints a span test looks only at those its interval
+// can reach, for a span within this deviation of the leg's direction.
+constexpr std::size_t kIndexedConstraints = 8;
+constexpr double kIndexedDeviation = 0.01;
+
+bool indexed_span_tests = true;
 
 std::unique_ptr<MUVO_Element> copied(const MUVO_Element* element) {
     return element == nullptr ? nullptr : std::unique_ptr<MUVO_Element>(element->objectCopy());
@@ -40,6 +48,67 @@ bool near_span(const D3_Point& p, const D3_Point& a, const D3_Point& b) {
     double t = 0.0;
     if (squared > D3_Line::kDegenerate * D3_Line::kDegenerate) t = std::clamp((p - a).dot(ab) / squared, 0.0, 1.0);
     return p.distance(a + ab * t) <= MUVO_PipeSegment::tolerance;
+}
+
+
+// A piece's points as the search for an alternative position reads them:
+// stored, and live, which for a kept piece are the same.
+const D3_Point& stored_start(const MUVO_PipeSegment& piece) { return piece.storedStart(); }
+const D3_Point& stored_end(const MUVO_PipeSegment& piece) { return piece.storedEnd(); }
+double stored_length(const MUVO_PipeSegment& piece) { return piece.storedLength(); }
+D3_Point live_start(const MUVO_PipeSegment& piece) { return piece.start(); }
+D3_Point live_end(const MUVO_PipeSegment& piece) { return piece.end(); }
+const D3_Point& stored_start(const MUVO_PipeBranchSegment::TubePiece& piece) { return piece.start; }
+const D3_Point& stored_end(const MUVO_PipeBranchSegment::TubePiece& piece) { return piece.end; }
+double stored_length(const MUVO_PipeBranchSegment::TubePiece& piece) { return piece.start.distance(piece.end); }
+const D3_Point& live_start(const MUVO_PipeBranchSegment::TubePiece& piece) { return piece.start; }
+const D3_Point& live_end(const MUVO_PipeBranchSegment::TubePiece& piece) { return piece.end; }
+
+// The span from a to b moved along direction from reference snapped into
+// the nearest of the free pieces behind, along a leg running along e.
+template <typename Piece>
+bool snap_into_piece(const std::vector<const Piece*>& pieces, const D3_Vector& e, const D3_Vector& direction,
+                     const D3_Point& reference, const D3_Point& a, const D3_Point& b, D3_Point& moved_a,
+                     D3_Point& moved_b) {
+    const double span = a.distance(b);
+    const D3_Vector u = direction.unit();
+    const bool a_upstream = e.dot((b - a).unit()) > 0.0;
+    const D3_Point& g = a_upstream ? a : b;
+    const D3_Point& h = a_upstream ? b : a;
+    const auto candidate = [&](const Piece& piece) {
+        return stored_length(piece) > span || std::abs(stored_length(piece) - span) <= kPieceShortfall;
+    };
+    const bool with_leg = e.dot(u) > 0.0;
+    const Piece* behind = nullptr;
+    if (with_leg) {
+        for (const Piece* piece : pieces) {
+            if (!candidate(*piece)) continue;
+            const D3_Point& s = stored_start(*piece);
+            const bool ahead = s.distance(reference) >= kSpanLength && u.dot((s - reference).unit()) >= 0.0;
+            if (!ahead) behind = piece;
+        }
+    } else {
+        for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+            if (!candidate(**it)) continue;
+            const bool ahead = u.dot((stored_end(**it) - reference).unit()) >= 0.0;
+            if (!ahead) behind = *it;
+        }
+    }
+    if (behind == nullptr) return false;
+    D3_Point upstream;
+    D3_Point downstream;
+    const double to_start = live_start(*behind).distance(g);
+    const double to_end = live_end(*behind).distance(h);
+    if (with_leg ? to_start >= to_end : to_start > to_end) {
+        downstream = stored_end(*behind);
+        upstream = with_leg ? downstream - u * span : downstream + u * span;
+    } else {
+        upstream = stored_start(*behind);
+        downstream = with_leg ? upstream + u * span : upstream - u * span;
+    }
+    moved_a = a_upstream ? upstream : downstream;
+    moved_b = a_upstream ? downstream : upstream;
+    return true;
 }
 
 }  // namespace
@@ -164,6 +233,81 @@ void MUVO_PipeBranchConstraintSegment::dump(std::ostream& os) const {
 
 // ---- MUVO_PipeBranchSegment
 
+// ---- The constraints' intervals along a leg
+
+struct MUVO_PipeBranchSegment::SpanIndex {
+    bool usable = false;
+    D3_Point origin;
+    D3_Vector along;
+    double farthest = 0.0;           // of any constraint's end from the origin
+    std::vector<double> lows;        // each interval's low end, sorted
+    std::vector<double> highs_upto;  // the highest high end up to each
+    std::vector<std::size_t> order;  // the constraints in that order
+
+    // The range [from, to) of the sorted constraints that the span from q
+    // along u can overlap; false when the span does not run along the leg
+    // closely enough for the bound.
+    bool reach(const D3_Point& q, const D3_Vector& u, double span, std::size_t& from, std::size_t& to) const {
+        if (!usable) return false;
+        const double sense = u.dot(along) >= 0.0 ? 1.0 : -1.0;
+        const double deviation = (u - along * sense).length();
+        if (!(deviation < kIndexedDeviation)) return false;
+        // A constraint's end parameter along the span differs from its
+        // parameter along the leg, less the span start's, by at most its
+        // distance from q times the deviation; the last term covers the
+        // rounding.
+        const double q_along = (q - origin).dot(along);
+        const double scale = farthest + q.distance(origin);
+        const double slack = scale * deviation + 1e-9 * (scale + span + 1.0);
+        const double e1 = q_along - sense * tolerance;
+        const double e2 = q_along + sense * (span + tolerance);
+        const double low = std::min(e1, e2) - slack;
+        const double high = std::max(e1, e2) + slack;
+        to = static_cast<std::size_t>(std::upper_bound(lows.begin(), lows.end(), high) - lows.begin());
+        from = static_cast<std::size_t>(std::lower_bound(highs_upto.begin(), highs_upto.end(), low) -
+                                        highs_upto.begin());
+        if (from > to) from = to;
+        return true;
+    }
+};
+
+void MUVO_PipeBranchSegment::setIndexedSpanTests(bool on) { indexed_span_tests = on; }
+
+const MUVO_PipeBranchSegment::SpanIndex& MUVO_PipeBranchSegment::spanIndex() const {
+    if (span_index_ != nullptr) return *span_index_;
+    auto index = std::make_unique<SpanIndex>();
+    const D3_Vector leg = storedEnd() - storedStart();
+    const double length = leg.length();
+    if (length > D3_Line::kDegenerate && std::isfinite(length)) {
+        index->usable = true;
+        index->origin = storedStart();
+        index->along = leg * (1.0 / length);
+        std::vector<std::pair<double, double>> intervals;
+        intervals.reserve(constraints_.size());
+        for (const auto& c : constraints_) {
+            const double a = (c->storedStart() - index->origin).dot(index->along);
+            const double b = (c->storedEnd() - index->origin).dot(index->along);
+            if (!std::isfinite(a) || !std::isfinite(b)) index->usable = false;
+            intervals.emplace_back(std::min(a, b), std::max(a, b));
+            index->farthest = std::max({index->farthest, c->storedStart().distance(index->origin),
+                                        c->storedEnd().distance(index->origin)});
+        }
+        index->order.resize(constraints_.size());
+        for (std::size_t i = 0; i < index->order.size(); ++i) index->order[i] = i;
+        std::stable_sort(index->order.begin(), index->order.end(),
+                         [&](std::size_t x, std::size_t y) { return intervals[x].first < intervals[y].first; });
+        double highest = -std::numeric_limits<double>::infinity();
+        for (const std::size_t i : index->order) {
+            highest = std::max(highest, intervals[i].second);
+            index->lows.push_back(intervals[i].first);
+            index->highs_upto.push_back(highest);
+        }
+        if (!std::isfinite(index->farthest)) index->usable = false;
+    }
+    span_index_ = std::move(index);
+    return *span_index_;
+}
+
 MUVO_PipeBranchSegment::MUVO_PipeBranchSegment(const MUVO_Element* start, const MUVO_Element* end, int index)
     : MUVO_PipeSegment(start, end), index_(index) {}
 
@@ -191,6 +335,7 @@ bool MUVO_PipeBranchSegment::addConstraint(MUVO_PipeBranchConstraintSegment* con
     auto at = std::find_if(constraints_.begin(), constraints_.end(),
                            [&](const auto& listed) { return along(listed->storedStart()) > distance; });
     constraints_.insert(at, std::move(owned));
+    span_index_.reset();
     return true;
 }
 
@@ -199,6 +344,7 @@ bool MUVO_PipeBranchSegment::removeConstraint(const MUVO_PipeBranchConstraintSeg
         if (it->get() == constraint) {
             static_cast<void>(it->release());
             constraints_.erase(it);
+            span_index_.reset();
             cursor_ = std::min(cursor_, constraints_.size());
             return true;
         }
@@ -213,6 +359,7 @@ bool MUVO_PipeBranchSegment::removeConstraint(const MUVO_Element* start, const M
         const MUVO_Element* last = (*it)->endElement();
         if (first != nullptr && last != nullptr && *first == *start && *last == *end) {
             constraints_.erase(it);
+            span_index_.reset();
             cursor_ = std::min(cursor_, constraints_.size());
             return true;
         }
@@ -222,6 +369,7 @@ bool MUVO_PipeBranchSegment::removeConstraint(const MUVO_Element* start, const M
 
 void MUVO_PipeBranchSegment::clearConstraints() {
     constraints_.clear();
+    span_index_.reset();
     cursor_ = 0;
 }
 
@@ -254,6 +402,11 @@ bool MUVO_PipeBranchSegment::satisfyConstraints(const D3_Point& point) const {
 bool MUVO_PipeBranchSegment::satisfyConstraints(const D3_Point& q, const D3_Point& r) const {
     const D3_Point s = start();
     const D3_Point e = end();
+    return satisfyConstraints(q, r, s, e);
+}
+
+bool MUVO_PipeBranchSegment::satisfyConstraints(const D3_Point& q, const D3_Point& r, const D3_Point& s,
+                                                const D3_Point& e) const {
     if (!near_span(foot(q, s, e), s, e) || !near_span(foot(r, s, e), s, e)) return false;
     const double span = q.distance(r);
     if (span > kSpanLength) {
@@ -261,6 +414,23 @@ bool MUVO_PipeBranchSegment::satisfyConstraints(const D3_Point& q, const D3_Poin
         // four closeness tests come down to the gap between two intervals of
         // that line: the span [0, span] and the feet's parameters.
         const D3_Vector along_span = (r - q) * (1.0 / span);
+        const auto overlaps = [&](const MUVO_PipeBranchConstraintSegment& c) {
+            const double ta = (c.storedStart() - q).dot(along_span);
+            const double tb = (c.storedEnd() - q).dot(along_span);
+            return std::min(ta, tb) <= span + tolerance && std::max(ta, tb) >= -tolerance;
+        };
+        std::size_t from = 0;
+        std::size_t to = 0;
+        if (indexed_span_tests && constraints_.size() >= kIndexedConstraints &&
+            spanIndex().reach(q, along_span, span, from, to)) {
+            // The constraints outside the reach lie too far along the leg
+            // for the span's test to hold them.
+            const SpanIndex& index = spanIndex();
+            for (std::size_t k = from; k < to; ++k) {
+                if (overlaps(*constraints_[index.order[k]])) return false;
+            }
+            return true;
+        }
         for (const auto& c : constraints_) {
             const double ta = (c->storedStart() - q).dot(along_span);
             const double tb = (c->storedEnd() - q).dot(along_span);
@@ -311,44 +481,37 @@ bool MUVO_PipeBranchSegment::findAlternativePosition(const D3_Vector& direction,
     getTubeSegments(pieces, span);
     if (pieces.empty()) return false;
     const D3_Vector e = (end() - start()).unit();
-    const D3_Vector u = direction.unit();
-    const bool a_upstream = e.dot((b - a).unit()) > 0.0;
-    const D3_Point& g = a_upstream ? a : b;
-    const D3_Point& h = a_upstream ? b : a;
-    const auto candidate = [&](const MUVO_PipeSegment& piece) {
-        return piece.storedLength() > span || std::abs(piece.storedLength() - span) <= kPieceShortfall;
-    };
-    const bool with_leg = e.dot(u) > 0.0;
-    const MUVO_PipeSegment* behind = nullptr;
-    if (with_leg) {
-        for (const auto& piece : pieces) {
-            if (!candidate(*piece)) continue;
-            const D3_Point& s = piece->storedStart();
-            const bool ahead = s.distance(reference) >= kSpanLength && u.dot((s - reference).unit()) >= 0.0;
-            if (!ahead) behind = piece.get();
-        }
-    } else {
-        for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
-            if (!candidate(**it)) continue;
-            const bool ahead = u.dot(((*it)->storedEnd() - reference).unit()) >= 0.0;
-            if (!ahead) behind = it->get();
-        }
+    std::vector<const MUVO_PipeSegment*> listed;
+    listed.reserve(pieces.size());
+    for (const auto& piece : pieces) listed.push_back(piece.get());
+    return snap_into_piece(listed, e, direction, reference, a, b, moved_a, moved_b);
+}
+
+void MUVO_PipeBranchSegment::readTubePieces(std::vector<TubePiece>& pieces) const {
+    // Every piece, of any length: the span's minimum is applied when it is
+    // asked.
+    std::vector<std::unique_ptr<MUVO_PipeSegment>> made;
+    getTubeSegments(made, -std::numeric_limits<double>::infinity());
+    pieces.clear();
+    for (const auto& piece : made) {
+        pieces.push_back({piece->storedStart(), piece->storedEnd(), piece->length(), constraints_.empty()});
     }
-    if (behind == nullptr) return false;
-    D3_Point upstream;
-    D3_Point downstream;
-    const double to_start = behind->start().distance(g);
-    const double to_end = behind->end().distance(h);
-    if (with_leg ? to_start >= to_end : to_start > to_end) {
-        downstream = behind->storedEnd();
-        upstream = with_leg ? downstream - u * span : downstream + u * span;
-    } else {
-        upstream = behind->storedStart();
-        downstream = with_leg ? upstream + u * span : upstream - u * span;
+}
+
+bool MUVO_PipeBranchSegment::findAlternativePosition(const std::vector<TubePiece>& pieces, const D3_Point& leg_start,
+                                                     const D3_Point& leg_end, const D3_Vector& direction,
+                                                     const D3_Point& reference, const D3_Point& a,
+                                                     const D3_Point& b, D3_Point& moved_a, D3_Point& moved_b) {
+    moved_a = a;
+    moved_b = b;
+    const double span = a.distance(b);
+    std::vector<const TubePiece*> listed;
+    listed.reserve(pieces.size());
+    for (const TubePiece& piece : pieces) {
+        if (piece.always || piece.length > span - 1.0) listed.push_back(&piece);
     }
-    moved_a = a_upstream ? upstream : downstream;
-    moved_b = a_upstream ? downstream : upstream;
-    return true;
+    if (listed.empty()) return false;
+    return snap_into_piece(listed, (leg_end - leg_start).unit(), direction, reference, a, b, moved_a, moved_b);
 }
 
 void MUVO_PipeBranchSegment::dump(std::ostream& os) const {
