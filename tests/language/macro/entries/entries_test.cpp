@@ -167,17 +167,21 @@ protected:
         zek_set_release_looked_up_once(true);
         seen.reported = reported_lines();
         seen.gone = !ZEKLIV(temporary) && !ZEKLIV(held);
-        // The tokens differ from run to run; what is said of them may not.
+        // The tokens differ from run to run (the error objects' too); what is
+        // said of them may not.
         for (const auto& [token, mark] : {std::pair{temporary, "<TEMPORARY>"}, std::pair{held, "<HELD>"}}) {
             const std::regex number("\\b" + std::to_string(token) + "\\b");
             seen.out = std::regex_replace(seen.out, number, mark);
             seen.reported = std::regex_replace(seen.reported, number, mark);
         }
+        seen.out = std::regex_replace(seen.out, std::regex("for token [0-9]+"), "for token <ERROR>");
         return seen;
     }
 };
 
 TEST_F(Deletions, ADeletionAnswersAsWhenItLookedItsTokenUpTwice) {
+    // A first round leaves the error objects that the next rounds replace.
+    delete_each_kind(true);
     const DeletionSeen before = delete_each_kind(false);
     const DeletionSeen now = delete_each_kind(true);
     EXPECT_EQ(now.answers, before.answers);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -342,7 +343,10 @@ TEST_F(FormsObjects, MethodsAnswerAsWhenTheMembersWereReadThroughTheEntries) {
     const auto run_all = [this](bool directly) {
         forms_set_members_read_directly(directly);
         std::vector<std::string> seen;
-        const auto note = [&seen](std::string answer) { seen.push_back(std::move(answer) + " | " + reported_lines()); };
+        // The input's line numbers go on from run to run.
+        const auto note = [this, &seen](const std::string& answer) {
+            seen.push_back(answer + " | " + std::regex_replace(reported_lines(), std::regex("In line [0-9]+"), "In line N"));
+        };
         demo_ = FLDFRM("DEMO");
         run("!!G = !!DEMO.attribute('OK')");
         run("!!N = !!G.name()");
