@@ -6,6 +6,16 @@
 // the ID buffer at the same pixels and looks the segment's element up in a
 // std::unordered_map. Goal: the mode within 4 times the plain loop. Before
 // timing, every pixel must give its element both ways.
+// That loop leaves out most of what a pick must do, so beside it a plain
+// cycle does the work each press, move and release asks for, by the
+// kernels' own calls and nothing of the mode's machinery: the element made
+// current to qualify it, the candidate flashed (its body, its p-lines off,
+// each of its p-point markers shown once a place), the primitive under the
+// cursor picked at press, move and release, the element's name read for the
+// prompt at press and move (a p-point's number over a marker), the flash
+// taken off, the element's type read, the point under the cursor and the
+// view direction worked out and the result's eight values written; the
+// goal's baseline.
 // In the same program: RECREATE DISPLAY's macro (DERCDI) of a draw list of
 // 10,000 equipment with 1,000 markers, beside writing the same lines to a
 // file with fprintf. Goal: within 2 times. The macro names each entry and
@@ -14,6 +24,7 @@
 // first (ELNAME, as every name written is read), the goal's baseline.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +38,8 @@
 #include "bench/geometry/backend/generated_zone.h"
 #include "bench/module/sample_session.h"
 #include "database/changes/element_names.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
 #include "graphics/drawlist/recreate/display_recreation.h"
 #include "graphics/drawlist/view_events.h"
 #include "graphics/kernel/graphics_kernel.h"
@@ -188,6 +201,109 @@ struct Bench {
         kandor::UISTRT();
     }
 
+    // One press, move and release at a pixel doing the work the mode must
+    // do, with nothing of its machinery; the element written to result.
+    struct PlainResult {
+        std::string kind;
+        std::string sub_kind;
+        Ref reference{};
+        int32_t type = 0;
+        double number = 0;
+        std::string pline;
+        std::string aid;
+        std::array<float, 3> position{};
+        std::array<float, 3> direction{};
+    };
+
+    static bool over_ppoint(const pelvane::SegmentName& pick) {
+        return pick[0] != pelvane::kNoPick && pick[0] > 0 && pick[1] == 0;
+    }
+
+    static std::string plain_text(const Ref& element, const pelvane::SegmentName& pick) {
+        std::array<int32_t, 256> words{};
+        int32_t length = 0;
+        int32_t status = 0;
+        krv::ELNAME(element, 0, krv::name_code("TYNAMM"), words, length, status);
+        std::string text = over_ppoint(pick) ? "P-point " + std::to_string(pick[0] - 1) + " of " : std::string();
+        for (int32_t k = 0; k < length; ++k) text.push_back(static_cast<char>(words[static_cast<std::size_t>(k)]));
+        return text;
+    }
+
+    void plain_flash(const Ref& element) const {
+        const pelvane::SegmentName name{element[0], element[1]};
+        int32_t saved = 0;
+        krv::DSAVE(saved);
+        krv::DGOTO(element);
+        krv::DRESTO(saved);
+        pelvane::GLGOTO(name);
+        pelvane::GLSPAT(0, pelvane::kNullName, 1, 1);
+        pelvane::GLSPAT(19, pelvane::kNullName, 1, 0);
+        pelvane::GLSPAT(10, pelvane::kNullName, 1, 0);
+        std::vector<std::array<float, 3>> earlier;
+        pelvane::SegmentName identifier{};
+        int32_t kind = 0;
+        for (int32_t index = 0; pelvane::GLGPRI(index, identifier, kind); ++index) {
+            if (kind != 10) continue;
+            std::array<float, 3> point{};
+            if (!pelvane::GLGPPT(index, identifier, point)) continue;
+            const bool again = std::find(earlier.begin(), earlier.end(), point) != earlier.end();
+            earlier.push_back(point);
+            if (!again) pelvane::GLSPAT(10, identifier, 1, 1);
+        }
+        pelvane::GLFL(name, pelvane::kNullName);
+    }
+
+    bool plain_cycle(const Pixel& at, std::string& prompt, PlainResult& result) const {
+        Ref element{};
+        if (!plain_pick(at[0], at[1], element)) return false;
+        plain_flash(element);
+        for (int32_t event = 0; event < 2; ++event) {
+            if (event == 1 && !plain_pick(at[0], at[1], element)) return false;
+            pelvane::SegmentName refined{element[0], element[1]};
+            pelvane::SegmentName pick{pelvane::kNoPick, 0};
+            pelvane::GLPKPR(view_number(), refined, pick, at[0], at[1]);
+            prompt = plain_text(element, pick);
+        }
+        pelvane::SegmentName refined{element[0], element[1]};
+        pelvane::SegmentName pick{pelvane::kNoPick, 0};
+        pelvane::GLPKPR(view_number(), refined, pick, at[0], at[1]);
+        pelvane::GLUNFL({element[0], element[1]}, pelvane::kNullName);
+        result.kind = over_ppoint(pick) ? "PPOINT" : "ELEMENT";
+        result.number = over_ppoint(pick) ? pick[0] - 1 : 0;
+        result.sub_kind = " ";
+        result.pline = " ";
+        result.aid = " ";
+        int32_t saved = 0;
+        krv::DSAVE(saved);
+        krv::DGOTO(element);
+        krv::DGETI(krv::name_code("TYPE"), result.type);
+        krv::DRESTO(saved);
+        result.reference = element;
+        pelvane::GLGPOS(view_number(), at[0], kCanvas - at[1], result.position);
+        krv::V3XDIR(view, result.direction);
+        return true;
+    }
+
+    // The kind, number and type the mode wrote into its DATA array.
+    std::string picked_kind() const {
+        std::array<int32_t, 64> words{};
+        int32_t count = 0;
+        krv::ZEKGSV(krv::ZEKGET(krv::FQVPCB(mode), 1), words, static_cast<int32_t>(words.size()), count);
+        std::string kind;
+        for (int32_t k = 0; k < count; ++k) kind.push_back(static_cast<char>(words[static_cast<std::size_t>(k)]));
+        return kind;
+    }
+    double picked_number() const {
+        double number = -1;
+        krv::ZEKGRV(krv::ZEKGET(krv::FQVPCB(mode), 4), number);
+        return number;
+    }
+    int32_t picked_type() const {
+        double type = 0;
+        krv::ZEKGOR(krv::ZEKGET(krv::FQVPCB(mode), 3), "TYPE", type);
+        return static_cast<int32_t>(type);
+    }
+
     // The element the mode wrote into its DATA array.
     Ref picked() const {
         const int32_t dbref = krv::ZEKGET(krv::FQVPCB(mode), 3);
@@ -214,6 +330,14 @@ void check_same_elements() {
         if (b.picked() != plain) {
             std::fprintf(stderr, "at (%d, %d) the mode picked %d/%d, the ID buffer names %d/%d\n", at[0], at[1],
                          b.picked()[0], b.picked()[1], plain[0], plain[1]);
+            std::exit(1);
+        }
+        std::string prompt;
+        Bench::PlainResult result;
+        if (!b.plain_cycle(at, prompt, result) || result.reference != plain || result.kind != b.picked_kind() ||
+            result.number != b.picked_number() || result.type != b.picked_type()) {
+            std::fprintf(stderr, "at (%d, %d) the plain cycle answers %s %g, the mode %s %g\n", at[0], at[1],
+                         result.kind.c_str(), result.number, b.picked_kind().c_str(), b.picked_number());
             std::exit(1);
         }
     }
@@ -352,6 +476,22 @@ void BM_PlainLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+void BM_PlainCycles(benchmark::State& state) {
+    Bench& b = bench();
+    if (!b.ready) return state.SkipWithError("the view could not be made");
+    std::size_t next = 0;
+    std::string prompt;
+    Bench::PlainResult result;
+    for (auto _ : state) {
+        if (!b.plain_cycle(b.pixels[next], prompt, result)) return state.SkipWithError("nothing was picked");
+        benchmark::DoNotOptimize(prompt.data());
+        benchmark::DoNotOptimize(result);
+        next = (next + 1) % b.pixels.size();
+    }
+    if (prompt.empty()) state.SkipWithError("no prompt was made");
+    state.SetItemsProcessed(state.iterations());
+}
+
 // The plain writer, each name read first as the macro's lines read them.
 void BM_PlainLinesNamesRead(benchmark::State& state) {
     Recreation& r = recreation();
@@ -377,6 +517,10 @@ void BM_PlainLinesNamesRead(benchmark::State& state) {
 
 BENCHMARK(BM_ModeCycles)->Name("KRV_PICK_ANY_press_drag_release")->Iterations(10'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainLoop)->Name("GLGTPK_unordered_map")->Iterations(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainCycles)
+    ->Name("PlainPressMoveReleaseWithTheRequiredWork")
+    ->Iterations(10'000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecreateDisplay)->Name("DERCDI_10000_entries_1000_markers")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLines)->Name("fprintf_same_lines")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLinesNamesRead)->Name("fprintf_same_lines_names_read")->Unit(benchmark::kMillisecond);

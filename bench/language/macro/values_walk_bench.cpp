@@ -6,6 +6,8 @@
 // '/VE10000 Equipment 10000 Pump'.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,11 @@ extern "C" {
 #include "database/access/getattlib/kept_text_reads.h"
 #include "database/kernel/databases/descriptor_index.h"
 #include "database/kernel/element_attributes/element_attributes.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "system/text/name_codes.h"
 #include "language/expressions/attribute_shortcuts.h"
 #include "module/library_start.h"
 #include "language/macro/engine/run_state.h"
@@ -54,8 +61,20 @@ struct Zone {
         std::vector<std::string> list{"!!LIST = ARRAY()"};
         for (int e = 1; e <= kEquipment; ++e) list.push_back("!!LIST[" + std::to_string(e) + "] = /VE" + std::to_string(e));
         krv::bench::run_macro(list);
+        // The references of the equipment, for the walk in Lua that reads
+        // the elements.
+        for (int e = 1; e <= kEquipment; ++e) {
+            const std::string line = "/VE" + std::to_string(e);
+            if (krv::ZEKDO1(line, static_cast<int32_t>(line.size())) != 0) return;
+            std::array<int32_t, 2> reference{};
+            krv::DGETF(krv::kDbSettingReference, reference);
+            if (krv::db_last_error() != 0) return;
+            references.push_back(reference);
+        }
         ready = true;
     }
+
+    std::vector<std::array<int32_t, 2>> references;
 };
 
 Zone& zone() {
@@ -200,6 +219,88 @@ void LuaValuesWalk(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kEquipment);
 }
 
+// Lua's walk over the same elements read from the database as the macro's
+// reads must read them: each element made current by its reference, its
+// name read from the name table and its two texts from its record, through
+// a function of Lua's C API; the current element saved before the walk and
+// restored after it. What this adds to LuaValuesWalk is the database's own
+// work for each element, which the macro pays and a table of values does not.
+int read_element(lua_State* lua) {
+    const std::array<int32_t, 2> reference{static_cast<int32_t>(lua_tointeger(lua, 1)),
+                                           static_cast<int32_t>(lua_tointeger(lua, 2))};
+    krv::DGOTO(reference);
+    std::array<int32_t, 128> words{};
+    const auto push = [&](int32_t length) {
+        std::string text(static_cast<std::size_t>(std::clamp<int32_t>(length, 0, 128)), ' ');
+        for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(words[i]);
+        lua_pushlstring(lua, text.data(), text.size());
+    };
+    int32_t length = static_cast<int32_t>(words.size());
+    krv::DGTNTA(krv::name_code("NAME"), words, length);
+    push(length);
+    length = static_cast<int32_t>(words.size());
+    krv::DGETA(krv::name_code("DESC"), words, length);
+    push(length);
+    length = static_cast<int32_t>(words.size());
+    krv::DGETA(krv::name_code("FUNC"), words, length);
+    push(length);
+    if (krv::db_last_error() != 0) return luaL_error(lua, "an element could not be read");
+    return 3;
+}
+
+constexpr const char* kLuaReadingWalk = R"(
+local list, read = ...
+local out = {}
+for _, e in ipairs(list) do
+  local name, desc, func = read(e[1], e[2])
+  local t = name .. ' ' .. desc .. ' ' .. func
+  out[#out + 1] = t
+end
+return #out, out[#out]
+)";
+
+void LuaValuesWalkReadingElements(benchmark::State& state) {
+    if (!zone().ready) {
+        state.SkipWithError("the sample zone could not be made");
+        return;
+    }
+    lua_State* lua = luaL_newstate();
+    luaL_openlibs(lua);
+    lua_createtable(lua, kEquipment, 0);
+    int index = 0;
+    for (const std::array<int32_t, 2>& reference : zone().references) {
+        lua_createtable(lua, 2, 0);
+        lua_pushinteger(lua, reference[0]);
+        lua_rawseti(lua, -2, 1);
+        lua_pushinteger(lua, reference[1]);
+        lua_rawseti(lua, -2, 2);
+        lua_rawseti(lua, -2, ++index);
+    }
+    const int list = lua_gettop(lua);
+    bool right = true;
+    for (auto _ : state) {
+        int32_t saved = 0;
+        krv::DSAVE(saved);
+        if (luaL_loadstring(lua, kLuaReadingWalk) != LUA_OK) {
+            state.SkipWithError("the Lua program did not compile");
+            break;
+        }
+        lua_pushvalue(lua, list);
+        lua_pushcfunction(lua, read_element);
+        const bool ran = lua_pcall(lua, 2, 2, 0) == LUA_OK;
+        krv::DRESTO(saved);
+        if (!ran) {
+            state.SkipWithError("the Lua program failed");
+            break;
+        }
+        right = lua_tointeger(lua, -2) == kEquipment && std::string_view(lua_tostring(lua, -1)) == kLast;
+        lua_pop(lua, 2);
+    }
+    lua_close(lua);
+    if (!right) state.SkipWithError("the Lua program's results are wrong");
+    state.SetItemsProcessed(state.iterations() * kEquipment);
+}
+
 }  // namespace
 
 BENCHMARK(MacroValuesWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -211,5 +312,6 @@ BENCHMARK(MacroValuesWalkLoopAlone)->Unit(benchmark::kMillisecond)->Iterations(5
 BENCHMARK(MacroValuesWalkAppendAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MacroValuesWalkAssignmentAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(LuaValuesWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(LuaValuesWalkReadingElements)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

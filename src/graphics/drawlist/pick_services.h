@@ -46,6 +46,9 @@ void PKAID(std::span<char> kind, std::span<const int32_t, 2> segment, int32_t& a
 
 void GTTYPF(std::span<const int32_t, 2> segment, std::span<char> text, int32_t& length);
 void GTPPTF(std::span<const int32_t, 2> element, int32_t pick, std::span<char> text, int32_t& length);
+// Tests only: false renders every description afresh, the old way, rather
+// than keeping the last one while nothing it was made from has changed.
+void pick_descriptions_kept(bool on);
 void GTPIN(std::span<const int32_t, 2> segment, std::span<char> text, int32_t& length);
 void GTPLF(std::span<const int32_t, 2> element, int32_t key, std::span<char> text, int32_t& length);
 void GTAID(std::span<const int32_t, 2> segment, std::span<char> text, int32_t& length);

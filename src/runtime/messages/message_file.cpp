@@ -214,6 +214,7 @@ void MR_Message::Open(const std::string& file_name) {
         return;
     }
     state.token = token;
+    ++state.openings;
     const auto index = std::span(state.module_base).subspan(1);
     namespace layout = krv::layout;
     if (!krv::FHRREC(token, layout::kFirstIndexRecord, index.first(layout::kRecordWords), layout::kRecordWords) ||
@@ -238,6 +239,7 @@ void MR_Message::Close() {
     krv::MessageFileState& state = krv::message_file_state();
     if (state.token != 0) krv::FHLOSE(state.token, "KEEP");
     state.token = 0;
+    ++state.openings;
     state.texts.clear();
     routine_mess.reset();
 }

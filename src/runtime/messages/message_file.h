@@ -28,6 +28,8 @@ struct MessageFileState {
     // moving a record.
     std::array<uint8_t, kMessageCacheSlots> order{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     MessageTextCache texts;
+    // Moves at every open and close: what is kept of rendered texts keys to it.
+    uint64_t openings = 0;
 };
 
 MessageFileState& message_file_state();

@@ -195,6 +195,12 @@ TEST_F(LineReader, MarkersAreFoundAfterThePositionAndEscapesLoseTheirDollar) {
         {"$@", 1, true, 2, "$@"},  // a "$" before the first character scanned escapes nothing
         {"NO MARKER", 0, false, 9, "NO MARKER"},
         {"AT @", 4, false, 4, "AT @"},
+        // Lines longer than the widened pass's step, with the marker first,
+        // last and just before the position.
+        {"@ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 0, true, 1, "@ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789@", 0, true, 37, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789@"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789@", 30, true, 37, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789@"},
+        {"ABCDEFGHIJKLM@NOPQRSTUVWXYZ0123456789", 14, false, 37, "ABCDEFGHIJKLM@NOPQRSTUVWXYZ0123456789"},
     };
     for (const auto& c : cases) {
         std::vector<int32_t> line(c.line, c.line + std::string_view(c.line).size());

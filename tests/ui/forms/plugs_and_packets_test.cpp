@@ -5,7 +5,9 @@
 
 #include "platform/kandor/toolkit_calls.h"
 #include "support/forms_fixture.h"
+#include "system/memory/memory_areas.h"
 #include "ui/forms/fmevent/event_packets.h"
+#include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmplug/forms_plugs.h"
 
 namespace krv::testing {
@@ -105,6 +107,29 @@ TEST_F(PlugsAndPackets, ValuesComeFromTheGadgetsWidgets) {
     FMKEVP(packet, 26, slider);
     EXPECT_EQ(FZEVSL(packet), 42);
     kandor::UI_destroy_widget(widget);
+}
+
+// The packet's clear in one write leaves what the word-by-word clear
+// leaves: on a packet of its own size, on a longer element and on a short
+// one (grown to nine words, word by word).
+TEST_F(PlugsAndPackets, TheClearInOneWriteLeavesWhatTheWordByWordClearLeaves) {
+    const auto cleared = [](bool one_write, int32_t words) {
+        event_packet_clear_in_one_write(one_write);
+        int32_t packet = 0;
+        HCRTEL(forms_record().main_area, words, 0, packet);
+        for (int32_t word = 1; word <= words; ++word) HPUTI1(packet, word, 10 + word);
+        FZEVCL(packet);
+        std::string seen = std::to_string(HQLNIR(packet)) + ":";
+        std::array<int32_t, 16> left{};
+        HGETIA(packet, 1, left, HQLNIR(packet));
+        for (int32_t word = 0; word < HQLNIR(packet); ++word) seen += " " + std::to_string(left[static_cast<std::size_t>(word)]);
+        HDLTEL(packet);
+        event_packet_clear_in_one_write(true);
+        return seen;
+    };
+    for (const int32_t words : {kEventPacketWords, 12, 4}) EXPECT_EQ(cleared(true, words), cleared(false, words)) << words;
+    EXPECT_EQ(cleared(true, 12), "12: 0 0 0 0 0 0 0 0 0 20 21 22");
+    EXPECT_EQ(cleared(true, 4), "9: 0 0 0 0 0 0 0 0 0");
 }
 
 TEST_F(PlugsAndPackets, WritersAndReadersOfThePacket) {

@@ -7,9 +7,11 @@
 #include <string_view>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "graphics/drawlist/pick_services.h"
+#include "runtime/messages/message_file.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
@@ -50,7 +52,73 @@ bool made_current(std::span<const int32_t, 2> element) {
     return false;
 }
 
+// The last description of an element made, by the press and again by every
+// move over the same candidate: kept while no database has changed, the
+// same message file is open and no trace is on (a trace shows each step).
+struct KeptDescription {
+    bool held = false;
+    int32_t routine = 0;
+    std::array<int32_t, 2> element{};
+    int32_t number = 0;
+    std::string_view prefix;
+    int32_t module = 0;
+    int32_t message = 0;
+    uint64_t changes = 0;
+    uint64_t openings = 0;
+    std::string field;
+    int32_t length = 0;
+};
+
+bool g_keep_descriptions = true;
+
+KeptDescription& kept_description() {
+    static KeptDescription kept;
+    return kept;
+}
+
+// The prefixed message of the element's description (its first insert set
+// by the caller), or the one kept from the same inputs.
+void described(std::span<char> text, int32_t routine, std::span<const int32_t, 2> element, int32_t number,
+               std::string_view prefix, int32_t module, int32_t message, int32_t& length) {
+    KeptDescription& kept = kept_description();
+    // Only from and into a clear kernel error state: the rendering leaves
+    // none behind, and a kept text must not hide one.
+    const bool keeps = g_keep_descriptions && !db_memos_hidden_by_trace() && db_last_error() == 0;
+    const uint64_t changes = db_change_total();
+    const uint64_t openings = message_file_state().openings;
+    if (keeps && kept.held && kept.routine == routine && kept.element[0] == element[0] &&
+        kept.element[1] == element[1] && kept.number == number && kept.prefix == prefix && kept.module == module &&
+        kept.message == message && kept.changes == changes && kept.openings == openings &&
+        kept.field.size() == text.size()) {
+        std::copy(kept.field.begin(), kept.field.end(), text.begin());
+        length = kept.length;
+        return;
+    }
+    prefixed_message(text, prefix, module, message, length);
+    kept.held = keeps && db_change_total() == changes && message_file_state().openings == openings &&
+                db_last_error() == 0;
+    if (!kept.held) return;
+    kept.routine = routine;
+    kept.element = {element[0], element[1]};
+    kept.number = number;
+    kept.prefix = prefix;
+    kept.module = module;
+    kept.message = message;
+    kept.changes = changes;
+    kept.openings = openings;
+    kept.field.assign(text.begin(), text.end());
+    kept.length = length;
+}
+
+constexpr int32_t kTypeDescription = 1;
+constexpr int32_t kPpointDescription = 2;
+
 }  // namespace
+
+void pick_descriptions_kept(bool on) {
+    g_keep_descriptions = on;
+    kept_description().held = false;
+}
 
 void GTTYPF(std::span<const int32_t, 2> segment, std::span<char> text, int32_t& length) {
     const DescriptionTrace trace("krv_feedback/GTTYPF");
@@ -60,10 +128,11 @@ void GTTYPF(std::span<const int32_t, 2> segment, std::span<char> text, int32_t& 
     if (tube) name[0] = -name[0];
     MRSREF(1, name);
     if (!made_current(name)) return prefixed_message(text, "Unknown ref ", kNameModule, kElementName, length);
-    if (!tube) return message_only(text, kNameModule, kElementName, length);
+    if (!tube) return described(text, kTypeDescription, name, 0, "", kNameModule, kElementName, length);
     // The tube a branch implies runs from its head; a component's leaves it.
     const bool head = current_element_type() == kBranchType;
-    prefixed_message(text, head ? "Head tube of " : "Leave tube of ", kNameModule, kElementName, length);
+    described(text, kTypeDescription, name, 1, head ? "Head tube of " : "Leave tube of ", kNameModule, kElementName,
+              length);
 }
 
 void GTPPTF(std::span<const int32_t, 2> element, int32_t pick, std::span<char> text, int32_t& length) {
@@ -75,10 +144,10 @@ void GTPPTF(std::span<const int32_t, 2> element, int32_t pick, std::span<char> t
     }
     if (pick > 0) {
         MRSINT(1, pick - 1);
-        message_only(text, kPickModule, kPpointOf, length);
+        described(text, kPpointDescription, element, pick, "", kPickModule, kPpointOf, length);
     } else {
         MRSINT(1, -pick);
-        message_only(text, kPickModule, kDpointOf, length);
+        described(text, kPpointDescription, element, pick, "", kPickModule, kDpointOf, length);
     }
 }
 

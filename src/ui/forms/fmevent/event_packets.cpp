@@ -54,7 +54,21 @@ void FZEVCR() {
 
 int32_t QEVPKT() { return forms_record().event_packet; }
 
+namespace {
+bool g_clear_in_one_write = true;
+}  // namespace
+
+void event_packet_clear_in_one_write(bool on) { g_clear_in_one_write = on; }
+
 void FZEVCL(int32_t packet) {
+    // Every event clears the packet twice: a live packet of its full size
+    // takes the nine zeros in one write; any other gets them word by word,
+    // so that each write reports what it meets as it always did.
+    if (g_clear_in_one_write && HQEXST(packet) && HQLNIR(packet) >= kEventPacketWords) {
+        static constexpr std::array<int32_t, kEventPacketWords> kZeros{};
+        HPUTIA(packet, 1, kZeros, kEventPacketWords);
+        return;
+    }
     for (int32_t word = 1; word <= kEventPacketWords; ++word) HPUTI1(packet, word, 0);
 }
 

@@ -23,6 +23,8 @@ int32_t QEVPKT();
 void FMKEVP(int32_t packet, int32_t code, int32_t element);
 // Every word 0.
 void FZEVCL(int32_t packet);
+// Tests only: false clears a live packet word by word, the old way.
+void event_packet_clear_in_one_write(bool on);
 // Cleared, then the code and its class.
 void FZEVBG(int32_t packet, int32_t code);
 // The packet class of an event code (0: no details).

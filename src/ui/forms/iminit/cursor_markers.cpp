@@ -99,10 +99,11 @@ bool IMATSC(std::span<int32_t> line, int32_t /*capacity*/, int32_t& count, int32
     const bool segmented = character_mode().mode != 0;
     if (!segmented) {
         // Most lines hold no "@": one pass that the compiler can widen
-        // answers them before the scan proper.
-        bool any = false;
-        for (int32_t i = position; i < count; ++i) any |= line[static_cast<std::size_t>(i)] == kMarker;
-        if (!any) {
+        // answers them before the scan proper (a word, not a bool, gathers
+        // the hits: the compiler widens only that).
+        uint32_t hits = 0;
+        for (int32_t i = position; i < count; ++i) hits |= line[static_cast<std::size_t>(i)] == kMarker ? 1U : 0U;
+        if (hits == 0) {
             position = count;
             return false;
         }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "database/kernel/interface/error_state.h"
 #include "graphics/drawlist/aids/construction_aids.h"
 #include "graphics/drawlist/draw_list_fixture.h"
 #include "graphics/drawlist/drawlist_start.h"
@@ -215,7 +216,69 @@ int feedback_checks() {
     return 0;
 }
 
+// The descriptions a press and the moves after it ask for, with a rename
+// and a rename back between them, a shorter field and a tube, as the kept
+// descriptions give them and as each rendered afresh gives them.
+std::string descriptions_in_turn() {
+    const Words2 pump = sample_element("/PUMP");
+    const Words2 branch = sample_element("/B1");
+    std::string seen;
+    const auto describe = [&](const Words2& segment) {
+        seen += described([&](std::span<char> t, int32_t& l) { GTTYPF(segment, t, l); }) + " ";
+    };
+    const auto ppoint = [&](int32_t pick) {
+        seen += described([&](std::span<char> t, int32_t& l) { GTPPTF(pump, pick, t, l); }) + " ";
+    };
+    describe(pump);
+    describe(pump);
+    ppoint(3);
+    ppoint(3);
+    ppoint(-2);
+    describe(Words2{-branch[0], branch[1]});
+    describe(Words2{-pump[0], pump[1]});
+    describe(Words2{-pump[0], pump[1]});
+    std::array<char, 8> short_field{};
+    int32_t short_length = 0;
+    GTTYPF(pump, short_field, short_length);
+    seen += "[" + std::string(view_of(short_field)) + "] " + std::to_string(short_length) + " ";
+    describe(pump);
+    type_command_line("/PUMP");
+    type_command_line("NAME /PUMPX");
+    describe(pump);
+    ppoint(3);
+    type_command_line("NAME /PUMP");
+    describe(pump);
+    ppoint(3);
+    seen += "error " + std::to_string(db_last_error());
+    return seen;
+}
+
+int kept_description_checks() {
+    start_draw_list();
+    SETMOD(QRYMOD() | 1);
+    check_output_line("--- checks");
+    const std::string kept = descriptions_in_turn();
+    pick_descriptions_kept(false);
+    const std::string afresh = descriptions_in_turn();
+    pick_descriptions_kept(true);
+    check_output_line(kept);
+    check_output_line(kept == afresh ? "the same rendered afresh" : "rendered afresh: " + afresh);
+    return 0;
+}
+
 class PickFeedbackOnAbc : public ProjectCommands {};
+
+TEST_F(PickFeedbackOnAbc, KeptDescriptionsAreTheOnesRenderedAfresh) {
+    const Outcome outcome = check_on_design(kept_description_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "[EQUI /PUMP] [EQUI /PUMP] [P-point 2 of EQUI /PUMP] [P-point 2 of EQUI /PUMP] "
+              "[D-point 2 of EQUI /PUMP] [Head tube of BRAN /B1] [Leave tube of EQUI /PUMP] "
+              "[Leave tube of EQUI /PUMP] [EQUI /PU] 8 [EQUI /PUMP] [EQUI /PUMPX] [P-point 2 of EQUI /PUMPX] "
+              "[EQUI /PUMP] [P-point 2 of EQUI /PUMP] error 0\n"
+              "the same rendered afresh\n");
+}
 
 TEST_F(PickFeedbackOnAbc, DecodesDescribesAndListsCandidates) {
     const Outcome outcome = check_on_design(feedback_checks);
