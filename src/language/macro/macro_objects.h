@@ -28,6 +28,13 @@ bool ZEKGOS(int32_t token, std::string_view member, std::span<int32_t> words, in
 bool ZEKSOB(int32_t token, std::string_view member, bool value);
 // False when unset, with value false.
 bool ZEKGOB(int32_t token, std::string_view member, bool& value);
+// Quiet reads for callers that ask often and go to the entries above (which
+// report and trace) only when these say no: the object a token names,
+// references followed, or null; the set value of its member of that name
+// and type, references followed, or null. Neither writes or traces anything.
+class ZEKVariable;
+const ZEKVariable* zek_object_quiet(int32_t token);
+const ZEKVariable* zek_set_member_quiet(const ZEKVariable& object, std::string_view member, int32_t type);
 // The member names into the array; the token of a new ARRAY of the members'
 // tokens (as REALs).
 int32_t ZEKMBL(int32_t object, int32_t array);

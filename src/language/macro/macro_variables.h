@@ -123,10 +123,15 @@ bool ZEKTPB(std::string_view stack);
 // token, or the token of the error that stopped it.
 int32_t zek_create_variable(std::string_view name, int32_t length, std::string_view type, int32_t type_length,
                             bool global);
+// The same of a name and type already cut to their lengths.
+int32_t zek_create_cut_variable(std::string_view name, std::string_view type, bool global);
 // An unnamed temporary of the type in the current store.
 ZEKVariable* zek_new_variable(std::string_view type);
 // Releases the variable unless it is held ((46, 76) then).
 bool zek_delete_variable(int32_t token);
+// Tests only: off, the deletion asks whether the token may go, then looks it
+// up again to release it, as it did before.
+void zek_set_release_looked_up_once(bool on);
 // Where a copy of the value would only be read and then freed with the line,
 // the value may be read in its place: this moves the token and serial
 // counters as a new untyped temporary and zek_assign of the value into it

@@ -89,13 +89,18 @@ const CiLineBuffer& ci_line_buffer_as_it_stands() { return line_buffer_record();
 
 const CiInterpreter& ci_interpreter_as_it_stands() { return interpreter_record(); }
 
+namespace {
+
+// Plain numbers, made before any code runs and with nothing to destroy: asked
+// at every token, they pass no first-use guard.
+constinit CiLimits limits_record;
+
+}  // namespace
+
+CiLimits& ci_limits() { return limits_record; }
+
 // A fatal exit may still echo the line being parsed while the process ends,
 // so the records are never destroyed.
-CiLimits& ci_limits() {
-    static LastingRecord<CiLimits> record;
-    return record.get();
-}
-
 CiLineBuffer& ci_line_buffer() {
     if (ci_owing::owed_context != nullptr) [[unlikely]] return after_paying(ci_line_buffer);
     return line_buffer_record();

@@ -17,13 +17,22 @@ bool zek_need_scope() {
     return false;
 }
 
-ZEKLocalVariableStore& zek_current_store() {
-    ZekRunState& state = zek_run_state();
-    if (!state.stack.empty()) return state.stack.back()->store();
-    // Before the engine starts (and after its scopes went at exit) the
-    // entries still work on variables, through a store of their own.
+namespace {
+
+// Before the engine starts (and after its scopes went at exit) the entries
+// still work on variables, through a store of their own. Apart, so that the
+// asking of a running engine saves no registers for the first use of it.
+[[gnu::noinline]] ZEKLocalVariableStore& store_before_start() {
     static LastingRecord<ZEKLocalVariableStore> before_start;
     return before_start.get();
+}
+
+}  // namespace
+
+ZEKLocalVariableStore& zek_current_store() {
+    ZekRunState& state = zek_run_state();
+    if (!state.stack.empty()) [[likely]] return state.stack.back()->store();
+    return store_before_start();
 }
 
 }  // namespace krv

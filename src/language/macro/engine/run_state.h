@@ -99,11 +99,12 @@ struct ZekRunState {
 };
 
 // Asked at nearly every step of the engine: made before any code runs, so
-// that no first-use guard is passed at each asking.
-inline ZekRunState& zek_run_state() {
-    static constinit LastingRecord<ZekRunState> record;
-    return record.get();
-}
+// that no first-use guard is passed at each asking. At namespace scope: a
+// function's own static would still pass a guard at each asking, to register
+// the record's (empty) destructor on first use.
+inline constinit LastingRecord<ZekRunState> zek_run_state_record;
+
+inline ZekRunState& zek_run_state() { return zek_run_state_record.get(); }
 
 // Whether the engine has started: its stack holds the "Input" scope.
 inline bool zek_started() { return !zek_run_state().stack.empty(); }

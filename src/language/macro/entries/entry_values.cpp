@@ -11,10 +11,6 @@
 
 namespace krv {
 
-std::string_view zek_first(std::string_view text, int32_t length) {
-    return text.substr(0, static_cast<std::size_t>(std::clamp<int64_t>(length, 0, static_cast<int64_t>(text.size()))));
-}
-
 std::string_view zek_trimmed(std::string_view text) { return text.substr(0, static_cast<std::size_t>(LENTRM(text))); }
 
 std::string_view zek_marks(bool global) { return global ? " '!!" : " '!"; }

@@ -3,6 +3,7 @@
 // length given, the trace form of a global flag, and the typed variable of a
 // token checked before a typed read or write.
 // Implemented in entry_values.cpp.
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -12,8 +13,11 @@ namespace krv {
 
 class ZEKVariable;
 
-// The first length characters (0 to the text's size).
-std::string_view zek_first(std::string_view text, int32_t length);
+// The first length characters (0 to the text's size). Inline: every entry
+// cuts its name and type with it.
+inline std::string_view zek_first(std::string_view text, int32_t length) {
+    return text.substr(0, static_cast<std::size_t>(std::clamp<int64_t>(length, 0, static_cast<int64_t>(text.size()))));
+}
 // A text of exactly one blank taken as empty.
 inline std::string_view zek_blank_as_empty(std::string_view text) { return text == " " ? std::string_view() : text; }
 // Up to the last non-blank.

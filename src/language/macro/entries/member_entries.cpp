@@ -93,6 +93,20 @@ bool ZEKGOB(int32_t token, std::string_view member, bool& value) {
     return read;
 }
 
+const ZEKVariable* zek_object_quiet(int32_t token) {
+    const ZEKVariable* variable = zek_current_store().variableOfTokenQuiet(token);
+    if (variable == nullptr) return nullptr;
+    const ZEKVariable* object = variable->resolve();
+    return object->typeCode() >= zek_type::first_object ? object : nullptr;
+}
+
+const ZEKVariable* zek_set_member_quiet(const ZEKVariable& object, std::string_view member, int32_t type) {
+    const ZEKVariable* found = object.findMember(member);
+    if (found == nullptr) return nullptr;
+    const ZEKVariable* value = found->resolve();
+    return value->typeCode() == type && value->isSet() ? value : nullptr;
+}
+
 int32_t ZEKMBL(int32_t object, int32_t array) {
     ZEKLocalVariableStore& store = zek_current_store();
     ZEKVariable* variable = store.variableOfTokenChecked(object);

@@ -82,8 +82,7 @@ void ZEKSTY(int32_t token, std::string_view type) {
 int32_t ZEKCV(std::string_view name, int32_t length, std::string_view type, int32_t type_length, bool global) {
     const std::string_view wanted = zek_blank_as_empty(zek_first(name, length));
     const std::string_view type_name = zek_blank_as_empty(zek_first(type, type_length));
-    const int32_t token = zek_create_variable(wanted, static_cast<int32_t>(wanted.size()), type_name,
-                                              static_cast<int32_t>(type_name.size()), global);
+    const int32_t token = zek_create_cut_variable(wanted, type_name, global);
     if (zek_entry_tracing()) {
         zek_entry_trace(".(ZEKCV  " + std::to_string(token) + std::string(zek_marks(global)) + std::string(wanted) +
                         "' " + std::string(type_name) + ")");

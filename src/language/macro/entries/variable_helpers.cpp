@@ -24,11 +24,19 @@ namespace {
 // The forms layer names its forms and gadgets in at most 64 characters.
 constexpr std::size_t kFormNameLength = 64;
 
+// Off only in the tests that compare the release with its earlier form,
+// which asked whether the token may go before looking it up again.
+bool release_looked_up_once = true;
+
 }  // namespace
 
 int32_t zek_create_variable(std::string_view name, int32_t length, std::string_view type, int32_t type_length,
                             bool global) {
-    ZEKVariable* variable = zek_current_store().CreateVariable(zek_first(name, length), zek_first(type, type_length), global);
+    return zek_create_cut_variable(zek_first(name, length), zek_first(type, type_length), global);
+}
+
+int32_t zek_create_cut_variable(std::string_view name, std::string_view type, bool global) {
+    ZEKVariable* variable = zek_current_store().CreateVariable(name, type, global);
     if (variable == nullptr) return zek_take_pending_error();
     if (variable->typeCode() < zek_type::first_object || variable->typeCode() == zek_engine_data().form_code) {
         return variable->token();
@@ -69,13 +77,22 @@ bool zek_pass_over_copy(const ZEKVariable& value, std::string_view assigned_by_m
 
 bool zek_delete_variable(int32_t token) {
     ZEKLocalVariableStore& store = zek_current_store();
-    if (!store.isTokenDeletable(token)) {
+    if (!release_looked_up_once) {
+        if (!store.isTokenDeletable(token)) {
+            zek_routine_error(46, 76, true);
+            return false;
+        }
+        store.releaseToken(token);
+        return true;
+    }
+    if (!store.releaseDeletableToken(token)) {
         zek_routine_error(46, 76, true);
         return false;
     }
-    store.releaseToken(token);
     return true;
 }
+
+void zek_set_release_looked_up_once(bool on) { release_looked_up_once = on; }
 
 void zek_append_string(ZEKVariable& array, std::string_view text) {
     ZEKVariable* element = zek_new_variable("STRING");

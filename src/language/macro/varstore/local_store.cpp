@@ -228,9 +228,21 @@ void ZEKLocalVariableStore::setScopeLocal(int32_t token) {
 }
 
 void ZEKLocalVariableStore::releaseToken(int32_t token) {
-    const RoutineTrace<kMacroEngineFlag> trace("ZEKLocalVariableStore::releaseToken");
     ZEKVariable* variable = nullptr;
     const int32_t table = tableOfToken(token, variable);
+    release_found(token, table, variable);
+}
+
+bool ZEKLocalVariableStore::releaseDeletableToken(int32_t token) {
+    ZEKVariable* variable = nullptr;
+    const int32_t table = tableOfToken(token, variable);
+    if (table != kZekNoTable && !variable->isDeletable()) return false;
+    release_found(token, table, variable);
+    return true;
+}
+
+void ZEKLocalVariableStore::release_found(int32_t token, int32_t table, ZEKVariable* variable) {
+    const RoutineTrace<kMacroEngineFlag> trace("ZEKLocalVariableStore::releaseToken");
     if (table == kZekNoTable) {
         report_invalid_token(token, "INVALID TOKEN: Release Token and Destroy Object");
         return;

@@ -20,7 +20,7 @@
 
 namespace krv {
 
-class ZEKLocalVariableStore : public ZEKVariableStore {
+class ZEKLocalVariableStore final : public ZEKVariableStore {
 public:
     static constexpr int32_t kLocalTokenBuckets = 64;
     static constexpr int32_t kLocalNameBuckets = 1024;
@@ -46,11 +46,20 @@ public:
     void setScopeGlobal(int32_t token) override;
 
     ZEKVariable* variableOfTokenQuiet(int32_t token) const { return variableOfToken(token); }
+    // The store's own tables asked directly (the class is final); a token
+    // that names nothing is reported as the general store reports it.
+    ZEKVariable* variableOfTokenChecked(int32_t token) const {
+        if (ZEKVariable* variable = variableOfToken(token)) [[likely]] return variable;
+        return ZEKVariableStore::variableOfTokenChecked(token);
+    }
     bool isLocalUnnamed(const ZEKVariable* variable) const;
     int32_t tokenOfNameRef(std::string_view name, bool global) const;
     void setScopeLocal(int32_t token) override;
     // Destructor, out of its tables (its name too), emptied into the pool.
     void releaseToken(int32_t token);
+    // The same unless the token's variable is held: false then, and nothing
+    // is released. One look-up answers both.
+    bool releaseDeletableToken(int32_t token);
     void clearTemporaries();
     // Every named local whose token is at most restored_counter gets a new
     // token, so that it shares none with a global read back from a file.
@@ -78,6 +87,8 @@ public:
 
 protected:
     void detach_token(int32_t token) override;
+    // releaseToken past its look-up: table and variable as tableOfToken gave them.
+    void release_found(int32_t token, int32_t table, ZEKVariable* variable);
 
 private:
     void remove_local_name(const ZEKVariable* variable);

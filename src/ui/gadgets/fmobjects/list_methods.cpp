@@ -193,7 +193,11 @@ int32_t FMGSLN(std::span<const int32_t> tokens, int32_t& count, int32_t& /*error
     const RoutineTrace<kFormsFlag> trace("fmobjects/FMGSLN");
     int32_t list = 0;
     if (const int32_t refused = checked_element(tokens[0], list); refused != 0) return refused;
-    const int32_t kind = element_kind(list);
+    // A selection is read in loops over many lists: the element is looked up
+    // once, for its kind and its words, and its text goes into the answer
+    // without a copy of its own.
+    const KestroElementView view = kestro_view(list);
+    const int32_t kind = list != 0 && view.live() ? view.type() : 0;
     if (kind == forms_kind::RGROUP) {
         std::string value;
         FQURGS(list, value);
@@ -206,9 +210,6 @@ int32_t FMGSLN(std::span<const int32_t> tokens, int32_t& count, int32_t& /*error
         if (which == 0) return list_refusal(list_message::NOT_A_SELECTOR_WORD, list);
     }
     const auto text_of = [&](int32_t field) { return forms_string(list, 2 * field + which - 2); };
-    // A selection is read in loops over many lists: the element is looked up
-    // once, and its text goes into the answer without a copy of its own.
-    const KestroElementView view = kestro_view(list);
     if (forms_word(view.words(), list_word::TYPE) != kMultipleChoice) {
         const int32_t field = forms_word(view.words(), list_word::SELECTION);
         const bool chosen = field >= 1 && field <= forms_word(view.words(), list_word::FIELDS);

@@ -31,6 +31,9 @@ bool FZCHKQ();
 int32_t FZOBOK(int32_t token);
 // FZOBOK, then the object's element: 0 with the element, or the refusal.
 int32_t checked_element(int32_t token, int32_t& element);
+// Tests only: off, checked_element reads the members through the entries
+// alone, as it did before it read them directly.
+void forms_set_members_read_directly(bool on);
 // A new local reference object of the type (FORM, GADGET, MENU or INMODE)
 // for the element; element 0 leaves its members unset.
 int32_t FZCFMO(int32_t element, std::string_view type);

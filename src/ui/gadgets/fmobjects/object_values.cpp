@@ -24,13 +24,17 @@ bool truncated_member(int32_t token, std::string_view member, int32_t& value) {
     value = 0;
     double real = 0.0;
     if (!ZEKGOR(token, member, real)) return false;
-    // A handle or token that no longer fits a word is no handle at all.
-    if (!std::isfinite(real) || std::fabs(real) > 2.0e9) return true;
-    value = static_cast<int32_t>(std::trunc(real));
+    value = handle_of(real);
     return true;
 }
 
 }  // namespace
+
+int32_t handle_of(double real) {
+    // A handle or token that no longer fits a word is no handle at all.
+    if (!std::isfinite(real) || std::fabs(real) > 2.0e9) return 0;
+    return static_cast<int32_t>(std::trunc(real));
+}
 
 int32_t forms_object_error(int32_t number) { return ZEKCEO(kFormsObjectModule, number, true); }
 

@@ -31,6 +31,8 @@ enum : int32_t {
 int32_t forms_object_error(int32_t number);
 int32_t forms_object_error(int32_t number, std::string_view insert);
 
+// A member's REAL truncated to a handle; 0 when it does not fit a word.
+int32_t handle_of(double real);
 // The object's ELT truncated to a handle; false, and 0, when it is unset.
 bool object_element(int32_t token, int32_t& element);
 // The object's FTKN as a token; false, and 0, when it is unset.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "language/macro/engine/run_state.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
+#include "runtime/trace/trace_flags.h"
 
 namespace krv::testing {
 namespace {
@@ -134,6 +136,62 @@ TEST_F(Entries, NamedStacksPopZeroWhenEmptyOrUnknown) {
     EXPECT_EQ(ZEKPOP("S"), kZekTrueMarker);
     EXPECT_EQ(ZEKPOP("S"), 12);
     EXPECT_EQ(ZEKPOP("S"), 0);
+}
+
+// A deletion looks its token up once; before, it asked whether the token may
+// go and then looked it up again to release it. Both ways give the same
+// answers, messages and trace lines for a temporary, a held variable, a token
+// that names nothing and the held one once released.
+struct DeletionSeen {
+    std::vector<bool> answers;
+    std::string out;
+    std::string reported;
+    bool gone = false;
+};
+
+class Deletions : public Entries {
+protected:
+    DeletionSeen delete_each_kind(bool looked_up_once) {
+        zek_set_release_looked_up_once(looked_up_once);
+        DeletionSeen seen;
+        const int32_t temporary = ZEKCV(" ", 1, "REAL", 4, false);
+        const int32_t held = ZEKCV("KEPT", 4, "STRING", 6, true);
+        ZEKHLD(held);
+        MTRSFL(kMacroEngineFlag, 7);
+        ::testing::internal::CaptureStdout();
+        for (const int32_t token : {temporary, held, -5}) seen.answers.push_back(ZEKDVT(token));
+        ZEKRLS(held);
+        seen.answers.push_back(ZEKDVT(held));
+        MTRSFL(kMacroEngineFlag, 0);
+        seen.out = ::testing::internal::GetCapturedStdout();
+        zek_set_release_looked_up_once(true);
+        seen.reported = reported_lines();
+        seen.gone = !ZEKLIV(temporary) && !ZEKLIV(held);
+        // The tokens differ from run to run (the error objects' too); what is
+        // said of them may not.
+        for (const auto& [token, mark] : {std::pair{temporary, "<TEMPORARY>"}, std::pair{held, "<HELD>"}}) {
+            const std::regex number("\\b" + std::to_string(token) + "\\b");
+            seen.out = std::regex_replace(seen.out, number, mark);
+            seen.reported = std::regex_replace(seen.reported, number, mark);
+        }
+        seen.out = std::regex_replace(seen.out, std::regex("for token [0-9]+"), "for token <ERROR>");
+        return seen;
+    }
+};
+
+TEST_F(Deletions, ADeletionAnswersAsWhenItLookedItsTokenUpTwice) {
+    // A first round leaves the error objects that the next rounds replace.
+    delete_each_kind(true);
+    const DeletionSeen before = delete_each_kind(false);
+    const DeletionSeen now = delete_each_kind(true);
+    EXPECT_EQ(now.answers, before.answers);
+    EXPECT_EQ(now.answers, (std::vector<bool>{true, false, true, true}));
+    EXPECT_EQ(now.out, before.out);
+    EXPECT_NE(now.out.find("ZEKDVT : delete token <HELD>"), std::string::npos) << now.out;
+    EXPECT_EQ(now.reported, before.reported);
+    EXPECT_NE(now.reported, "") << "the held variable and the token of nothing are reported";
+    EXPECT_TRUE(before.gone);
+    EXPECT_TRUE(now.gone);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -332,6 +333,52 @@ TEST_F(FormsObjects, AMethodNoFormHasReachesTheTypeNamedAfterTheForm) {
     run("!!N = !!DEMO.pingformtype()");
     ASSERT_EQ(reported_lines(), "");
     EXPECT_EQ(text("N"), "reached");
+}
+
+// The methods read an object's check and element straight from its members
+// where nothing is traced or reported; through the entries alone they give
+// the same answers and messages: a gadget of a shown form, one that refers to
+// nothing, the checks off, and a copy whose form was killed.
+TEST_F(FormsObjects, MethodsAnswerAsWhenTheMembersWereReadThroughTheEntries) {
+    const auto run_all = [this](bool directly) {
+        forms_set_members_read_directly(directly);
+        std::vector<std::string> seen;
+        // The input's line numbers go on from run to run.
+        const auto note = [this, &seen](const std::string& answer) {
+            seen.push_back(answer + " | " + std::regex_replace(reported_lines(), std::regex("In line [0-9]+"), "In line N"));
+        };
+        demo_ = FLDFRM("DEMO");
+        run("!!G = !!DEMO.attribute('OK')");
+        run("!!N = !!G.name()");
+        note(text("N"));
+        run("!!B = !!G.set()");
+        note(truth("B"));
+        run("!!X = object GADGET()");
+        run("!!N = !!X.name()");
+        note(text("N"));
+        FZCHKS(false);
+        run("!!N = !!X.fullname()");
+        note(text("N"));
+        run("!!N = !!G.name()");
+        note(text("N"));
+        FZCHKS(true);
+        VUKILL(demo_, false);
+        run("!!N = !!G.name()");
+        note(text("N"));
+        run("!!B = !!G.set()");
+        note(truth("B"));
+        for (const std::string_view name : kGlobals) {
+            if (const int32_t token = global(name)) ZEKDVT(token);
+        }
+        forms_set_members_read_directly(true);
+        return seen;
+    };
+    const std::vector<std::string> through_entries = run_all(false);
+    const std::vector<std::string> directly = run_all(true);
+    EXPECT_EQ(directly, through_entries);
+    ASSERT_EQ(directly.size(), 7u);
+    EXPECT_NE(directly[2].find("(61,615)"), std::string::npos) << directly[2];
+    EXPECT_NE(directly[5].find("(61,113)"), std::string::npos) << directly[5];
 }
 
 }  // namespace
