@@ -16,6 +16,7 @@
 #include "language/objects/system_objects.h"
 #include "language/objects/text_files.h"
 #include "macro_run.h"
+#include "support/temp_dir.h"
 
 namespace krv::testing {
 namespace {
@@ -363,7 +364,10 @@ TEST_F(CompiledMethodCalls, FileRecordsAreWrittenAndReadAsTheRecordsDoThem) {
         return true;
     }();
     ASSERT_TRUE(ready);
-    const std::string path = (std::filesystem::path(::testing::TempDir()) / "compiled_call_records.txt").string();
+    // A text file's name has a fixed length: the folder is one made under the
+    // tests' temporary root, which keeps to it whatever TMPDIR says.
+    const krv::testing::TempDir folder;
+    const std::string path = folder.file("compiled_call_records.txt");
     const std::string file = "OBJECT FILE('" + path + "')";
     struct Case {
         std::string what;
@@ -439,7 +443,6 @@ TEST_F(CompiledMethodCalls, FileRecordsAreWrittenAndReadAsTheRecordsDoThem) {
             EXPECT_GT(compiled.compiled, full.compiled);
         }
     }
-    std::filesystem::remove(path);
 }
 
 }  // namespace
