@@ -176,6 +176,13 @@ void type_command_line(std::string_view line) {
     std::fflush(stderr);
 }
 
+std::string between(const std::string& text, std::string_view from, std::string_view to) {
+    const std::size_t start = text.find(from);
+    const std::size_t end = text.find(to, start == std::string::npos ? 0 : start);
+    if (start == std::string::npos || end == std::string::npos) return "(missing " + std::string(from) + ")";
+    return text.substr(start + from.size(), end - start - from.size());
+}
+
 std::string checks_of(const std::string& out) {
     const std::size_t at = out.find("--- checks\n");
     if (at == std::string::npos) return out;

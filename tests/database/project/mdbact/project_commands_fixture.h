@@ -35,6 +35,11 @@ std::array<int32_t, 2> sample_element(std::string_view name);
 // an error was written out.
 std::string checks_of(const std::string& out);
 
+// The text between the first "from" and the next "to" after it, or
+// "(missing from)" when either is not there, so that a comparison of two
+// parts fails by naming the one it lacked.
+std::string between(const std::string& text, std::string_view from, std::string_view to);
+
 class ProjectCommands : public CommandLineTest {
 protected:
     static constexpr std::string_view kPassword = "Zq7-kettle-Lamp";

@@ -323,13 +323,6 @@ int fast_and_plain_path_checks() {
     return 0;
 }
 
-std::string between(const std::string& text, std::string_view from, std::string_view to) {
-    const std::size_t start = text.find(from);
-    const std::size_t end = text.find(to, start == std::string::npos ? 0 : start);
-    if (start == std::string::npos || end == std::string::npos) return "(missing " + std::string(from) + ")";
-    return text.substr(start + from.size(), end - start - from.size());
-}
-
 TEST_F(BranchWalk, TheIndexedAndKeptPathsWalkAsThePlainOnes) {
     const Outcome outcome = check_on_design(fast_and_plain_path_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;

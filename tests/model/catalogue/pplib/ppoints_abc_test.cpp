@@ -316,13 +316,6 @@ int kept_answer_checks() {
     return 0;
 }
 
-std::string between(const std::string& text, std::string_view from, std::string_view to) {
-    const std::size_t start = text.find(from);
-    const std::size_t end = text.find(to, start == std::string::npos ? 0 : start);
-    if (start == std::string::npos || end == std::string::npos) return "(missing " + std::string(from) + ")";
-    return text.substr(start + from.size(), end - start - from.size());
-}
-
 // A run's kept answers are the evaluated ones, and a change to the
 // databases drops them.
 TEST_F(PpointsOnAbc, KeptAnswersAreTheEvaluatedOnesUntilTheDatabasesChange) {
