@@ -14,14 +14,14 @@
 // Goal: mode 6 at most 1.5 times mode 2: the switch is a pointer change
 // and a highlight redraw of at most two objects.
 //
-// In mode 2 a press on the plane's outline selects nothing, so that those
-// presses redraw only /PUMP as it loses its highlight, while mode 6 selects
-// the plane and must show it highlighted, and unhighlighted again when the
-// next press goes to /PUMP: the plane's translucent face reaches across
-// most of the view. The third case is mode 2's presses with that redraw
-// beside them: the plane's segment highlighted after each press on it and
-// its highlight taken off after each press on /PUMP, each shown by an
-// update of the view, as a selection shows it.
+// In mode 2 a press on the plane's outline selects nothing and leaves
+// /PUMP selected, while mode 6 selects the plane and must show it
+// highlighted, and unhighlighted again when the next press goes to /PUMP:
+// the plane's translucent face reaches across most of the view. The third
+// case is mode 2's presses with that redraw beside them: the plane's
+// segment highlighted after each press on it and its highlight taken off
+// after each press on /PUMP, each shown by an update of the view, as a
+// selection shows it.
 #include <benchmark/benchmark.h>
 
 #include <array>
