@@ -4,7 +4,9 @@
 // the standard data read again. The standard data's catalogue frame, its
 // axes read once for its orientation and origin and its p-lines found from
 // the lookups kept, answers what the two routines answer each for itself,
-// walking the catalogue afresh.
+// walking the catalogue afresh. The types kept of elements last asked
+// and a primitive built from where it is current build what each read and
+// move afresh builds, and a deleted element's kept type goes with it.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -27,8 +29,10 @@
 #include "geometry/modeller/gm_cc_queries.h"
 #include "geometry/modeller/gm_cc_removal.h"
 #include "geometry/modeller/gm_forms_trees.h"
+#include "geometry/backend/access/element_access.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/section_frames.h"
+#include "model/elements/items/db_prim.h"
 #include "model/elements/items/db_sctn.h"
 #include "system/text/name_codes.h"
 #include "project_commands_fixture.h"
@@ -208,7 +212,64 @@ int shared_frame_checks() {
     return 0;
 }
 
+std::string every_primitive() {
+    std::string text;
+    for (const std::string_view name :
+         {"/SHELL", "/BORE", "/SADDLE1", "/SADDLE2", "/CASING", "/BOXA", "/PUMPA-MOTOR", "/TBOX", "/TCYL"})
+        text += built(name) + "\n";
+    return text;
+}
+
+int primitive_checks() {
+    // Members of a template, built in the tree of the template's owner.
+    start_with({"/LINES1", "NEW BOX /TBOX", "POS E 100 N 0 U 0", "XLEN 100", "YLEN 200", "ZLEN 300", "/LINES1",
+                "NEW CYLI /TCYL", "DIAM 50", "HEIG 400", "NEW NCYL /TBORE", "DIAM 20", "HEIG 400"});
+    element_access::keep_types(false);
+    DB_DPrim::buildWhereCurrent(false);
+    const std::string afresh = every_primitive() + every_primitive();
+    element_access::keep_types(true);
+    DB_DPrim::buildWhereCurrent(true);
+    const std::string kept = every_primitive() + every_primitive();
+    check_output_line(kept == afresh ? "alike" : "differ:\n" + afresh + "against\n" + kept);
+    check_output_line(kept.find("no item") == std::string::npos ? "all built" : "not all built:\n" + kept);
+
+    // A type kept goes with its element.
+    const std::array<int32_t, 2> saddle = sample_element("/SADDLE2");
+    const DB_Ref reference(saddle[0], saddle[1]);
+    const int32_t before = element_access::type_of(reference);
+    type_command_line("/SADDLE2");
+    type_command_line("DELETE BOX");
+    db_clear_error();
+    const int32_t after = element_access::type_of(reference);
+    element_access::keep_types(false);
+    const int32_t read = element_access::type_of(reference);
+    element_access::keep_types(true);
+    check_output_line(std::to_string(before == name_code("BOX")) + " " + std::to_string(after) + " " +
+                      std::to_string(read));
+    db_clear_error();
+    return 0;
+}
+
 class SectionFramesOnAbc : public ProjectCommands {};
+
+TEST_F(SectionFramesOnAbc, KeptTypesAndPrimitivesBuiltWhereCurrentBuildWhatTheReadsAfreshBuild) {
+    const Outcome outcome = check_on_design(primitive_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out), "--- checks\nalike\nall built\n/SADDLE2\n/VESSEL\n1 0 0\n");
+}
+
+TEST_F(SectionFramesOnAbc, TheCatalogueFrameReadOnceAnswersWhatItsTwoRoutinesAnswer) {
+    const Outcome outcome = check_on_design(shared_frame_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out), "--- checks\nalike\nread\n");
+}
+
+TEST_F(SectionFramesOnAbc, TheKeptStandardFrameBuildsWhatTheStandardDataReadAgainBuilds) {
+    const Outcome outcome = check_on_design(section_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\nalike\nall built\nframe of the moved section\nframe of the moved section\n");
+}
 
 }  // namespace
 }  // namespace krv::testing::section_frames
