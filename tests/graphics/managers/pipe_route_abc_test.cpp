@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/database/access/krvgetattlib/valve_branch_generation.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/mark_calls.h"
 #include "database/objects/db_kept_reads.h"
@@ -142,6 +143,46 @@ int branch_frame_checks() {
     return 0;
 }
 
+// The route of the middle valve of a generated branch of 300 under /P1,
+// its zone moved and turned: the dump, and whether the build with the
+// branch's world transform read again at each member's point and direction
+// dumps the same.
+int generated_route_checks() {
+    prepare_routing_checks();
+    check_output_line("--- checks");
+    type_command_line("/PZ");
+    type_command_line("POS E 1000 N -500 U 250");
+    type_command_line("ORI Y is W and Z is U");
+    bench::valve_branch::Branch branch;
+    constexpr int kValves = 300;
+    if (!bench::valve_branch::generate(branch, kValves)) return 1;
+    const bench::valve_branch::Reference& middle = branch.valves[kValves / 2];
+    MUVO_ElementList selection;
+    selection.addObjectToList(new MUVO_PipeElement(DB_Element(DB_Ref(middle[0], middle[1]))));
+    GFX_SelectedObjects& selected = GFX_SelectedObjects::instance();
+    selected.clear();
+    selected.add(selection.getFirst());
+    const MUVO_SelectionEnds ends(selection);
+    const auto dump = [&] {
+        MUVO_PipeRoute route;
+        const MUVO_PipeBranchSegment* leg = route.build(selection, D3_Point(), ends, false);
+        std::ostringstream dumped;
+        dumped << "legs " << route.segmentCount() << ", constraints "
+               << (leg != nullptr ? leg->constraintCount() : -1) << "\n";
+        route.dump(dumped);
+        return dumped.str();
+    };
+    const std::string kept = dump();
+    DB_KeptReads::setOn(false);
+    const std::string afresh = dump();
+    DB_KeptReads::setOn(true);
+    check_output_line(kept.substr(0, kept.find("MUVO_PipeBranchConstraintSegment")));
+    check_output_line(kept == afresh ? "read afresh: the same" : "read afresh:\n" + afresh);
+    selected.clear();
+    MUVO_Element::setFactory(nullptr);
+    return 0;
+}
+
 class PipeRouteOnAbc : public ProjectCommands {};
 
 TEST_F(PipeRouteOnAbc, TheRouteReadingTheBranchFrameAtEachMemberIsTheSame) {
@@ -150,6 +191,28 @@ TEST_F(PipeRouteOnAbc, TheRouteReadingTheBranchFrameAtEachMemberIsTheSame) {
     const Outcome afresh = check_on_design(route_checks_reading_branch_frames_afresh);
     ASSERT_EQ(afresh.status, 0) << afresh.out << afresh.err;
     EXPECT_EQ(checks_of(afresh.out), checks_of(kept.out));
+}
+
+TEST_F(PipeRouteOnAbc, TheRouteOfAGeneratedBranchInATurnedZoneIsTheSameReadingItsFrameAtEachMember) {
+    const Outcome outcome = check_on_design(generated_route_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The branch runs along the zone's X, which the turn lays along the
+    // world's Y.
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "/PZ\n"
+              "legs 1, constraints 297\n"
+              "MUVO_PipeRoute\n"
+              "Head: D3_Point[1000, -500, 250]\n"
+              "Tail: D3_Point[1000, 143200, 250]\n"
+              "Number Branches: 1\n"
+              "================\n"
+              "MUVO_PipeBranchSegment \n"
+              "VALV 1 of BRAN 2 of PIPE /P1  D3_Point[1000, -22, 250]\n"
+              "VALV 300 of BRAN 2 of PIPE /P1  D3_Point[1000, 142722, 250]\n"
+              "   num_constraints 297\n"
+              "\n"
+              "read afresh: the same\n");
 }
 
 TEST_F(PipeRouteOnAbc, AKeptBranchFrameFollowsItsOwnersMovesAndTheirUndo) {
