@@ -285,11 +285,11 @@ plurion::ReplyRecord LocationProject::cancel(const plurion::RequestRecord& reque
         std::string error;
         plurion::RequestRecord accepted;
         if (plurion::write_request(taken, bytes, error) && accept_request(bytes, identity_, accepted, error)) {
-            const plurion::ReplyRecord cancelled{accepted.id, plurion::kRequestCancelled, "cancelled"};
             if (records_in_steps_) {
-                incoming_.answered(incoming_.received(accepted), accepted, cancelled);
+                incoming_.answered(incoming_.received(accepted), accepted,
+                                   {accepted.id, plurion::kRequestCancelled, "cancelled"});
             } else {
-                incoming_.record(accepted, now(), cancelled);
+                taken_back_.push_back({std::move(accepted), now()});
             }
         }
         return {request.id, 0, "CANCELLED"};
@@ -321,6 +321,12 @@ plurion::ReplyRecord LocationProject::carry_out(const plurion::RequestRecord& re
     const krv::DB_TransactionDate taken = now();
     const plurion::ReplyRecord reply = answer(request);
     incoming_.record(request, taken, reply);
+    // A request a cancel took back is recorded after the cancel, which
+    // was received first.
+    for (const TakenBack& back : taken_back_) {
+        incoming_.record(back.request, back.taken, {back.request.id, plurion::kRequestCancelled, "cancelled"});
+    }
+    taken_back_.clear();
     return reply;
 }
 

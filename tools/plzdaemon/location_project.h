@@ -79,6 +79,12 @@ private:
     std::filesystem::path folder_;
     std::function<void()> keep_alive_;
     bool records_in_steps_ = false;
+    // The requests the cancel being carried out took back, to record.
+    struct TakenBack {
+        plurion::RequestRecord request;
+        krv::DB_TransactionDate taken;
+    };
+    std::vector<TakenBack> taken_back_;
 };
 
 }  // namespace plzdaemon

@@ -340,9 +340,42 @@ TEST_F(Daemon, ARecordInOneSaveIsTheRecordOfTwoSaves) {
         records_in_steps = in_steps;
         fs::remove_all(aaa());
         fs::copy(pristine, aaa(), fs::copy_options::recursive);
+        // A release waiting with a cancel of its transaction before the
+        // daemon starts: the cancel takes it back.
+        RequestRecord waiting;
+        waiting.id = "waiting-1";
+        waiting.project = "ABC";
+        waiting.from = "BBB";
+        waiting.to = " ";
+        waiting.text = "EXTRACT RELEASE";
+        waiting.database = extract;
+        waiting.dbno = 1;
+        waiting.extno = 2;
+        waiting.dbtype = 1;
+        waiting.words = {e1[0], e1[1]};
+        waiting.user_name = "SYSTEM";
+        waiting.transaction = nothing_waits;
+        RequestRecord cancel = waiting;
+        cancel.id = "waiting-2";
+        cancel.text = "CANCEL";
+        cancel.database = nothing_waits;
+        cancel.words = {0, 0};
+        for (const RequestRecord& handed : {waiting, cancel}) {
+            std::string bytes;
+            std::string error;
+            ASSERT_TRUE(write_request(handed, bytes, error) && put_file(request_file(aaa(), handed.id), bytes, error))
+                << error;
+        }
         start_daemon();
         std::string replies;
         std::string reply;
+        for (const char* id : {"waiting-1", "waiting-2"}) {
+            // A hang guard, not a speed check.
+            for (int i = 0; i < 3000 && !fs::exists(reply_file(aaa(), id)); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            replies += krv::testing::read_whole_file(reply_file(aaa(), id));
+        }
         replies += std::to_string(ask("CLAIM ELEMENT", {e1, e2}, &reply)) + " " + reply + ";";
         replies += std::to_string(ask("CLAIM ELEMENT", {e1}, &reply, &master, 1)) + " " + reply + ";";
         replies += std::to_string(ask("EXTRACT RELEASE", {e2}, &reply)) + " " + reply + ";";
@@ -353,6 +386,8 @@ TEST_F(Daemon, ARecordInOneSaveIsTheRecordOfTwoSaves) {
         outcomes.push_back(replies + "\n" + claims_at_aaa() + "\n" + incoming_at_aaa());
     }
     EXPECT_EQ(outcomes[0], outcomes[1]);
+    EXPECT_NE(outcomes[0].find("65 50 passed 0 40;50 52 failed 28 52"), std::string::npos)
+        << "the cancel, then the release it took back: " << outcomes[0];
     EXPECT_NE(outcomes[0].find("69 50 failed 31 40: The request from BBB was refused"), std::string::npos)
         << outcomes[0];
 }
