@@ -252,15 +252,22 @@ TEST(KeptLines, LoopsAreTheSameRunSteppedFilteredReadAndParsed) {
 // Calls on FILEs and globals, and calls inside calls' arguments: the same
 // output and the same files each way, with the file layers' traces on as
 // without them.
+// The session taken, read through the line source, parsed afresh and with
+// the method-call lines run by their records: the same each way.
+LineSessions calls_each_way(const std::string& session, const std::string& trace) {
+    LineSessions taken = run_line_sessions(LineWay::taken, session, trace);
+    EXPECT_EQ(taken.work.status, 0) << taken.work.err;
+    expect_same_lines(taken, run_line_sessions(LineWay::read, session, trace));
+    expect_same_lines(taken, run_line_sessions(LineWay::parsed, session, trace));
+    expect_same_lines(taken, run_line_sessions(LineWay::calls_by_records, session, trace));
+    return taken;
+}
+
 TEST(KeptLines, FileAndGlobalCallsAreTheSameTakenReadAndByRecords) {
     const std::string session = "$M files.mac\n$M closed.mac\n$M wrongarg.mac\n$M readback.mac\n";
     for (const std::string trace : {"", "3 1 5 1"}) {
         SCOPED_TRACE(trace);
-        const LineSessions taken = run_line_sessions(LineWay::taken, session, trace);
-        EXPECT_EQ(taken.work.status, 0) << taken.work.err;
-        expect_same_lines(taken, run_line_sessions(LineWay::read, session, trace));
-        expect_same_lines(taken, run_line_sessions(LineWay::parsed, session, trace));
-        expect_same_lines(taken, run_line_sessions(LineWay::calls_by_records, session, trace));
+        const LineSessions taken = calls_each_way(session, trace);
         if (!trace.empty()) continue;
         const std::string& out = taken.work.out;
         EXPECT_TRUE(has(out, "read 1 0.50\nread 2 w\nread 3 W\n")) << out;
@@ -284,11 +291,7 @@ TEST(KeptLines, ReportAndArrayCallsAreTheSameTakenReadAndByRecords) {
                                 "$M evaluate.mac\nSAVEWORK\n";
     for (const std::string trace : {"", "3 1 5 1"}) {
         SCOPED_TRACE(trace);
-        const LineSessions taken = run_line_sessions(LineWay::taken, session, trace);
-        EXPECT_EQ(taken.work.status, 0) << taken.work.err;
-        expect_same_lines(taken, run_line_sessions(LineWay::read, session, trace));
-        expect_same_lines(taken, run_line_sessions(LineWay::parsed, session, trace));
-        expect_same_lines(taken, run_line_sessions(LineWay::calls_by_records, session, trace));
+        const LineSessions taken = calls_each_way(session, trace);
         if (!trace.empty()) continue;
         const std::string& out = taken.work.out;
         EXPECT_TRUE(has(out, "entries 1 TRUE 2 1\n")) << out;

@@ -115,6 +115,32 @@ protected:
         state.compile_calls = were_calls;
         return result;
     }
+
+    struct Ways {
+        Run compiled;
+        Run full;
+        Run none;
+    };
+    // The lines run once for what the engine makes at its first error, then
+    // compiled, with the calls run by their records and with no compiled
+    // lines: the same messages and globals each way and, where no failed
+    // call was handed on, the counters moved alike, so that every later
+    // variable takes the same token.
+    Ways run_each_way(const Lines& lines, const std::vector<std::string>& names, bool fails, bool counters) {
+        run(lines, names, false);
+        Ways ways{run(lines, names, true), run(lines, names, true, true, false), run(lines, names, false)};
+        EXPECT_EQ(ways.compiled.reported.empty(), !fails) << ways.compiled.reported;
+        EXPECT_EQ(ways.compiled.reported, ways.full.reported);
+        EXPECT_EQ(ways.compiled.reported, ways.none.reported);
+        EXPECT_EQ(ways.compiled.globals, ways.full.globals);
+        EXPECT_EQ(ways.compiled.globals, ways.none.globals);
+        if (counters) {
+            EXPECT_EQ(ways.compiled.tokens, ways.full.tokens);
+            EXPECT_EQ(ways.compiled.serials, ways.full.serials);
+            EXPECT_EQ(ways.compiled.tokens, ways.none.tokens);
+        }
+        return ways;
+    }
 };
 
 TEST_F(CompiledMethodCalls, AnAppendLoopRunsCompiledToTheSameArray) {
@@ -336,23 +362,9 @@ TEST_F(CompiledMethodCalls, CallLinesLeaveWhatTheFullPathLeavesPassForPass) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // What the engine makes once, at its first error, is made before.
-        const std::vector<std::string> names = {"CY", "CG", "CH", "CR", "CS"};
-        run(c.lines, names, false);
-        const Run compiled = run(c.lines, names, true);
-        const Run full = run(c.lines, names, true, true, false);
-        const Run none = run(c.lines, names, false);
-        EXPECT_EQ(compiled.reported.empty(), !c.fails) << compiled.reported;
-        EXPECT_EQ(compiled.reported, full.reported);
-        EXPECT_EQ(compiled.reported, none.reported);
-        EXPECT_EQ(compiled.globals, full.globals);
-        EXPECT_EQ(compiled.globals, none.globals);
-        // The counters moved alike: every later variable takes the same token.
-        EXPECT_EQ(compiled.tokens, full.tokens);
-        EXPECT_EQ(compiled.serials, full.serials);
-        EXPECT_EQ(compiled.tokens, none.tokens);
+        const Ways ways = run_each_way(c.lines, {"CY", "CG", "CH", "CR", "CS"}, c.fails, true);
         if (c.runs_compiled) {
-            EXPECT_GT(compiled.compiled, full.compiled);
+            EXPECT_GT(ways.compiled.compiled, ways.full.compiled);
         }
     }
 }
@@ -403,25 +415,11 @@ TEST_F(CompiledMethodCalls, ArrayCallsChangeTheArraysAsTheRecordsDo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<std::string> names = {"CY", "CG", "CH"};
-        run(c.lines, names, false);
-        const Run compiled = run(c.lines, names, true);
-        const Run full = run(c.lines, names, true, true, false);
-        const Run none = run(c.lines, names, false);
-        EXPECT_EQ(compiled.reported.empty(), !c.fails) << compiled.reported;
-        EXPECT_EQ(compiled.reported, full.reported);
-        EXPECT_EQ(compiled.reported, none.reported);
-        EXPECT_EQ(compiled.globals, full.globals);
-        EXPECT_EQ(compiled.globals, none.globals);
-        if (!c.handed_on) {
-            EXPECT_EQ(compiled.tokens, full.tokens);
-            EXPECT_EQ(compiled.serials, full.serials);
-            EXPECT_EQ(compiled.tokens, none.tokens);
-        }
+        const Ways ways = run_each_way(c.lines, {"CY", "CG", "CH"}, c.fails, !c.handed_on);
         if (c.runs_compiled) {
-            EXPECT_GT(compiled.compiled, full.compiled);
+            EXPECT_GT(ways.compiled.compiled, ways.full.compiled);
         } else {
-            EXPECT_EQ(compiled.compiled, full.compiled);
+            EXPECT_EQ(ways.compiled.compiled, ways.full.compiled);
         }
     }
 }
