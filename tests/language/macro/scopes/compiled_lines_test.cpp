@@ -3,14 +3,17 @@
 // the pass where a line stops fitting and the full path takes over.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "language/macro/engine/run_state.h"
 #include "language/macro/scopes/compiled_assignment.h"
 #include "language/values/expression_library.h"
 #include "macro_run.h"
+#include "system/process/process_exit.h"
 
 namespace krv::testing {
 namespace {
@@ -436,6 +439,28 @@ TEST_F(KeptSteps, LoopsLeaveTheSameRunFromWhatThePassKept) {
         // A loop that runs kept passes after passes takes them as planned.
         EXPECT_GE(kept.planned, c.fewest_planned);
     }
+}
+
+// Ctrl-C while a loop of compiled lines runs as planned steps, each pass
+// passing the safe point once: the loop stops with its message, long before
+// its end.
+TEST_F(KeptSteps, AnInterruptStopsALoopOfPlannedSteps) {
+    const Lines lines = {"!s = 0", "!n = 0", "DO !i FROM 1 TO 100000000", "!s = !s + !i * 0.5 - (!i - INT(!i / 7) * 7)",
+                         "IF (!i EQ 5) THEN", "!n = !n + 1", "ENDIF", "!n = !n + 0", "ENDDO", "!!KS = !i"};
+    ZekRunState& state = zek_run_state();
+    const uint64_t planned_before = state.planned_steps_run;
+    // Sent as the keyboard's handler sends it, long after the loop's steps
+    // have begun to run as planned and long before the loop could end.
+    std::thread sender([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        exit_record().interrupted.store(1);
+    });
+    const std::string reported = run_macro(lines);
+    sender.join();
+    exit_record().interrupted.store(0);
+    EXPECT_NE(reported.find("(46,104)"), std::string::npos) << reported;
+    EXPECT_EQ(global("KS"), "absent");
+    EXPECT_GE(state.planned_steps_run, planned_before + 1'000);
 }
 
 }  // namespace
