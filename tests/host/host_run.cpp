@@ -12,10 +12,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <regex>
+#include <stdexcept>
+#include <tuple>
 
 #include <gtest/gtest.h>
+
+#include "support/temporary_root.h"
 
 namespace krv::testing {
 namespace {
@@ -157,12 +162,104 @@ SampleProject::SampleProject(const std::string& data_folder, const std::string& 
     build(data_folder, password(), edits, SampleModel::full);
 }
 
+namespace {
+
+// A project mkproject made from the sample's own text, kept for the rest of
+// the test program: the next project of the same password, edits, model and
+// code is a copy of it. mkproject under the sanitizers takes most of a
+// second, about half of what a test of krvhost costs, and its output depends
+// on nothing else (no path or clock reading of the folder it is made in).
+struct BuiltProject {
+    std::filesystem::path folder;  // of the project's code, in the keeper's folder
+    bool built = false;
+    std::string errors;
+};
+
+class BuiltProjects {
+public:
+    BuiltProjects() {
+        std::string pattern = temporary_root() + "/krv-projects-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder in " + temporary_root());
+        folder_ = pattern;
+    }
+    ~BuiltProjects() {
+        // A child forked by a test and ending through exit() must not take
+        // the parent's projects with it, hence no TempDir here.
+        if (::getpid() != owner_) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    BuiltProjects(const BuiltProjects&) = delete;
+    BuiltProjects& operator=(const BuiltProjects&) = delete;
+
+    // The project of that key, made by make(folder) on first use; nullptr
+    // when copying is switched off (KRV_TEST_EVERY_PROJECT_BUILT set).
+    template <typename Make>
+    const BuiltProject* find_or_make(const std::string& key, const std::string& code, Make make) {
+        if (::getenv("KRV_TEST_EVERY_PROJECT_BUILT") != nullptr) return nullptr;
+        auto found = projects_.find(key);
+        if (found == projects_.end()) {
+            const std::filesystem::path folder = folder_ / std::to_string(projects_.size());
+            std::filesystem::create_directories(folder);
+            BuiltProject project;
+            project.folder = folder / code;
+            std::tie(project.built, project.errors) = make(folder);
+            found = projects_.emplace(key, std::move(project)).first;
+        }
+        return &found->second;
+    }
+
+private:
+    pid_t owner_ = ::getpid();
+    std::filesystem::path folder_;
+    std::map<std::string, BuiltProject> projects_;
+};
+
+BuiltProjects& built_projects() {
+    static BuiltProjects projects;
+    return projects;
+}
+
+std::string project_key(const std::string& password, const std::vector<std::pair<std::string, std::string>>& edits,
+                        SampleModel model, const std::string& code) {
+    std::string key = code + '\0' + password + '\0' + (model == SampleModel::empty ? "empty" : "full");
+    for (const auto& [from, to] : edits) key += '\0' + std::to_string(from.size()) + ':' + from + to;
+    return key;
+}
+
+}  // namespace
+
 void SampleProject::build(const std::string& data_folder, const std::string& password,
                           const std::vector<std::pair<std::string, std::string>>& edits, SampleModel model) {
     std::filesystem::create_directories(dir_.path() / "mkwork");
+    // A folder of another test's making may change between two projects;
+    // the sample's own text does not while the tests run.
+    if (data_folder == KRV_SAMPLE_DATA_DIR) {
+        const BuiltProject* kept = built_projects().find_or_make(
+            project_key(password, edits, model, code_), code_, [&](const std::filesystem::path& folder) {
+                return make_project(data_folder, password, edits, model, folder);
+            });
+        if (kept != nullptr) {
+            if (kept->built) {
+                std::filesystem::copy(kept->folder, dir_.file(code_), std::filesystem::copy_options::recursive);
+            }
+            built_ = kept->built;
+            errors_ = kept->errors;
+            return;
+        }
+    }
+    std::tie(built_, errors_) = make_project(data_folder, password, edits, model, dir_.path());
+}
+
+std::pair<bool, std::string> SampleProject::make_project(
+    const std::string& data_folder, const std::string& password,
+    const std::vector<std::pair<std::string, std::string>>& edits, SampleModel model,
+    const std::filesystem::path& folder) const {
+    const TempDir scratch;
+    std::filesystem::create_directories(scratch.path() / "mkwork");
     std::string source = data_folder;
     if (!edits.empty()) {
-        source = dir_.file("source");
+        source = scratch.file("source");
         std::filesystem::copy(data_folder, source);
         for (const auto& entry : std::filesystem::directory_iterator(source)) {
             std::string text = read_whole_file(entry.path());
@@ -174,19 +271,18 @@ void SampleProject::build(const std::string& data_folder, const std::string& pas
             write_whole_file(entry.path(), text);
         }
     }
-    const std::string out = dir_.file("mkproject.out");
-    const std::string err = dir_.file("mkproject.err");
-    write_whole_file(dir_.file("empty"), "");
-    std::vector<std::string> arguments{source, dir_.file(code_)};
+    const std::string out = scratch.file("mkproject.out");
+    const std::string err = scratch.file("mkproject.err");
+    write_whole_file(scratch.file("empty"), "");
+    std::vector<std::string> arguments{source, (folder / code_).string()};
     if (model == SampleModel::empty) arguments.insert(arguments.begin(), "--empty-model");
     const int status = run_program(KRV_MKPROJECT, arguments,
                                    HostEnvironment{{{"MUVOEXE", KRV_SAMPLE_EXE_DIR},
-                                                    {"MUVOWK", dir_.file("mkwork")},
+                                                    {"MUVOWK", scratch.file("mkwork")},
                                                     {"MKPROJECT_PASSWORD", password}},
                                                    {}},
-                                   dir_.file("empty"), out, err);
-    built_ = status == 0;
-    errors_ = read_whole_file(err);
+                                   scratch.file("empty"), out, err);
+    return {status == 0, read_whole_file(err)};
 }
 
 std::string SampleProject::run_in_folder(const std::string& name) {
@@ -416,10 +512,53 @@ HostRun run_sample_library_macros(std::string_view switched_off) {
     return run_on_design(project, session + "SAVEWORK\n" + session);
 }
 
+namespace {
+
+// The length of a reading of the clock that starts the text: "[123msec]" or
+// "(03 Jan 2027 : 14:05)"; 0 when it starts none. By hand, as a regular
+// expression's search of a traced session's megabytes took most of the
+// test that made it.
+std::size_t clock_reading_at(std::string_view text) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (text.starts_with('[')) {
+        std::size_t end = 1;
+        while (end < text.size() && digit(text[end])) ++end;
+        return end > 1 && text.substr(end).starts_with("msec]") ? end + 5 : 0;
+    }
+    // "(DD Mmm YYYY : HH:MM)", each character one of a kind.
+    static constexpr std::string_view shape = "(00 Aaa 0000 : 00:00)";
+    if (!text.starts_with('(') || text.size() < shape.size()) return 0;
+    for (std::size_t i = 1; i < shape.size(); ++i) {
+        const char c = text[i];
+        const bool fits = shape[i] == '0'   ? digit(c)
+                          : shape[i] == 'A' ? c >= 'A' && c <= 'Z'
+                          : shape[i] == 'a' ? c >= 'a' && c <= 'z'
+                                            : c == shape[i];
+        if (!fits) return 0;
+    }
+    return shape.size();
+}
+
+}  // namespace
+
 std::string without_clock_readings(const std::string& output) {
-    static const std::regex milliseconds(R"(\[[0-9]+msec\])");
-    static const std::regex banner_time(R"(\([0-9]{2} [A-Z][a-z]{2} [0-9]{4} : [0-9]{2}:[0-9]{2}\))");
-    return std::regex_replace(std::regex_replace(output, milliseconds, "[msec]"), banner_time, "(date : time)");
+    std::string plain;
+    plain.reserve(output.size());
+    std::size_t copied = 0;
+    for (std::size_t at = output.find_first_of("[(");; at = output.find_first_of("[(", at)) {
+        if (at == std::string::npos) break;
+        const std::size_t length = clock_reading_at(std::string_view(output).substr(at));
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        plain.append(output, copied, at - copied);
+        plain += output[at] == '[' ? "[msec]" : "(date : time)";
+        at += length;
+        copied = at;
+    }
+    plain.append(output, copied);
+    return plain;
 }
 
 std::string typed_lines(const Exchange& exchange) {

@@ -96,6 +96,11 @@ public:
 private:
     void build(const std::string& data_folder, const std::string& password,
                const std::vector<std::pair<std::string, std::string>>& edits, SampleModel model);
+    // mkproject run on the text into folder: whether it made the project, and
+    // what it wrote to its standard error.
+    std::pair<bool, std::string> make_project(const std::string& data_folder, const std::string& password,
+                                              const std::vector<std::pair<std::string, std::string>>& edits,
+                                              SampleModel model, const std::filesystem::path& folder) const;
 
     TempDir dir_;
     std::string code_ = "ABC";
