@@ -13,6 +13,15 @@
 // model editor, one manager selecting what is under the pointer.
 // Goal: mode 6 at most 1.5 times mode 2: the switch is a pointer change
 // and a highlight redraw of at most two objects.
+//
+// In mode 2 a press on the plane's outline selects nothing and leaves
+// /PUMP selected, while mode 6 selects the plane and must show it
+// highlighted, and unhighlighted again when the next press goes to /PUMP:
+// the plane's translucent face reaches across most of the view. The third
+// case is mode 2's presses with that redraw beside them: the plane's
+// segment highlighted after each press on it and its highlight taken off
+// after each press on /PUMP, each shown by an update of the view, as a
+// selection shows it.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -24,9 +33,11 @@
 #include "bench/graphics/managers/headless_view.h"
 #include "bench/module/sample_session.h"
 #include "graphics/drawlist/krv_draw_list.h"
+#include "graphics/handles/section_planes/gfx_sp_elements.h"
 #include "graphics/handles/section_planes/section_plane_manager.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
 #include "graphics/managers/modes/gfx_tellan_graphics_manager.h"
+#include "graphics/managers/segments/gfx_segment.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
 #include "graphics/managers/views/v3_event.h"
 #include "graphics/managers/views/v3_view.h"
@@ -103,6 +114,7 @@ public:
             if (view_->pickSegment(x, kPlaneRow, segment) && tellan_->isSectionPlane(segment)) plane_x_ = x;
         }
         if (plane_x_ < 0) krv::bench::fail("no plane outline on the row");
+        plane_segment_ = krv::gfx_sp_segment_of(DB_Element(DB_Ref(plane[0], plane[1])));
     }
 
     void enter(int32_t mode) const { krv::GFX_InteractionManager::instance()->switchToHandle(mode); }
@@ -120,11 +132,24 @@ public:
 
     const krv::GFX_Tellan_GraphicsManager& tellan() const { return *tellan_; }
 
+    // The plane's highlight put on after a press on it and taken off after
+    // a press on /PUMP, shown by an update of the view.
+    void show_plane_selected(int32_t i) const {
+        krv::GFX_Segment plane(krv::GFX_SegmentName{plane_segment_[0], plane_segment_[1]});
+        if (i % 2 == 0) {
+            plane.highlightSegment();
+        } else {
+            plane.unhighlightSegment();
+        }
+        pelvane::VRG_update(0);
+    }
+
 private:
     krv::bench::SampleSession session_{"krv-tellan-bench-", kPassword, false};
     krv::V3_View* view_ = nullptr;
     krv::GFX_Tellan_GraphicsManager* tellan_ = nullptr;
     int32_t plane_x_ = -1;
+    std::array<int32_t, 2> plane_segment_{};
 };
 
 PlanesAndPump& planes_and_pump() {
@@ -159,6 +184,20 @@ void PressesInTheModelEditor(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPresses);
 }
 BENCHMARK(PressesInTheModelEditor)->Unit(benchmark::kMillisecond);
+
+void PressesInTheModelEditorShowingThePlaneSelected(benchmark::State& state) {
+    PlanesAndPump& shown = planes_and_pump();
+    shown.enter(krv::interaction_mode::MODEL_EDITOR);
+    for (auto _ : state) {
+        for (int32_t i = 0; i < kPresses; ++i) {
+            shown.click(i);
+            shown.show_plane_selected(i);
+        }
+    }
+    shown.show_plane_selected(1);
+    state.SetItemsProcessed(state.iterations() * kPresses);
+}
+BENCHMARK(PressesInTheModelEditorShowingThePlaneSelected)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -51,7 +51,7 @@ int32_t scan_word(int32_t c) {
             if (is_sentinel(c)) return kClassFailed;
             if (c == kNewlineCode) break;
         } else if (is_letter(c)) {
-            if (!append(word, upper(c))) return fail_input(kWordTooLong);
+            if (!append(word, upper(c)) || !append_run(word, is_letter, upper)) return fail_input(kWordTooLong);
         } else {
             break;
         }
@@ -138,6 +138,16 @@ int32_t scan_token(int32_t c, bool after_blank) {
 }  // namespace krv::scanning
 
 namespace krv {
+
+namespace scanning {
+namespace {
+bool character_runs = true;
+}  // namespace
+
+bool character_runs_taken() { return character_runs; }
+}  // namespace scanning
+
+void ci_set_character_runs(bool on) { scanning::character_runs = on; }
 
 void CISCAN(bool preceded_by_blank) {
     CiLineBuffer& line = ci_line_buffer();

@@ -55,6 +55,9 @@ inline constexpr int32_t kClassAmpersand = 76;
 // was raised, which ends the line. The character after the token is given
 // back to the reader.
 void CISCAN(bool preceded_by_blank);
+// Off, a word's letters are read one at a time through the reader, as before
+// runs of them were taken at once; for tests that compare the two.
+void ci_set_character_runs(bool on);
 
 // Stores the value buffer of the class as the current token's value words in
 // the token array (CIPLCE). False when the token array has no room.

@@ -80,7 +80,7 @@ int32_t scan_number(int32_t c, bool after_blank) {
         c = read_next();
     }
     while (is_digit(c)) {
-        if (!append(number, c)) return fail_input(kNumberTooLong);
+        if (!append(number, c) || !append_run(number, is_digit, unchanged)) return fail_input(kNumberTooLong);
         c = read_next();
     }
     const int32_t plain_class = after_blank ? kClassSdigit : kClassXdigit;

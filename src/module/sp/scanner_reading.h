@@ -53,6 +53,41 @@ bool append(ValueText<Capacity>& buffer, int32_t c) {
     return true;
 }
 
+// Off only in tests that compare with the reader taken a character at a time.
+bool character_runs_taken();
+
+// The characters of a kind that follow in the line, appended at once as the
+// reader would give them one by one: no queued text waits to come first, and
+// the kinds taken so are never marked characters; the run stops at the line's
+// newline. False (read past the character that did not fit) when the buffer
+// is full.
+template <int32_t Capacity, typename Member, typename Fold>
+bool append_run(ValueText<Capacity>& buffer, Member member, Fold fold) {
+    if (!character_runs_taken()) return true;
+    const CiQueue& queue = ci_queue();
+    if (queue.begin < queue.end || queue.overflow) return true;
+    CiLineBuffer& line = ci_line_buffer();
+    const int32_t from = line.read_position;
+    int32_t at = from;
+    bool fits = true;
+    for (; at <= line.length; ++at) {
+        const int32_t c = line.chars[static_cast<std::size_t>(at)];
+        if (!member(c)) break;
+        if (!append(buffer, fold(c))) {
+            fits = false;
+            ++at;
+            break;
+        }
+    }
+    if (at > from) {
+        line.current_char = line.chars[static_cast<std::size_t>(at - 1)];
+        line.read_position = at;
+    }
+    return fits;
+}
+
+inline int32_t unchanged(int32_t c) { return c; }
+
 // Parts of CISCAN by the token's first character.
 int32_t scan_number(int32_t first, bool after_blank);
 int32_t scan_sign(int32_t sign, bool after_blank);

@@ -61,6 +61,8 @@ bool mask_login(std::string_view line, int32_t column, MaskedLine& out) {
 std::size_t later_user_word(std::string_view line, std::size_t from) {
     constexpr std::string_view kUser = "USER";
     for (std::size_t at = from; at + kUser.size() <= line.size(); ++at) {
+        // Only a U starts the word: the others are passed without folding.
+        if (line[at] != 'U' && line[at] != 'u') continue;
         if (at > 0 && !is_blank(line[at - 1])) continue;
         bool same = true;
         for (std::size_t k = 0; k < kUser.size() && same; ++k) same = upper(line[at + k]) == kUser[k];
@@ -119,6 +121,9 @@ void for_each_line(std::string_view text, Each each) {
 }
 
 bool may_hide_anything(std::string_view text) {
+    // A login begins with U and a later login is the word USER: a text
+    // without the letter hides nothing, and most lines are such.
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c == 'U' || c == 'u'; })) return false;
     bool may = false;
     for_each_line(text, [&](std::string_view line) { return !(may = line_may_hide(line)); });
     return may;

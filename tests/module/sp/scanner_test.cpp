@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,63 @@ TEST_F(Scanner, MultibyteEditionsCarryEscapeStringsInWordsAndNames) {
     character_mode().mode = 0;
     EXPECT_EQ(tokens("AB&~"), (std::vector<Token>{word_token("AB"), token(kClassAmpersand)}))
         << "a single-byte edition ends the word at the ampersand";
+}
+
+// Letters and digits taken from the line in runs read as the reader gives
+// them one at a time: the same tokens and values, the same errors at the
+// same place in the line, with text queued ahead of the line too.
+TEST_F(Scanner, RunsOfLettersAndDigitsReadAsOneCharacterAtATime) {
+    struct Read {
+        std::vector<Token> tokens;
+        int32_t status = 0;
+        std::string errors;
+        std::vector<int32_t> line;
+    };
+    const auto read = [&](const std::string& line, std::string_view queued, bool runs) {
+        ci_set_character_runs(runs);
+        queue_input_line(line);
+        if (!queued.empty()) CIQUEU(queued, 0);
+        ci_tokenise();
+        const CiLineBuffer& buffer = ci_line_buffer();
+        Read r;
+        r.status = buffer.status;
+        r.line = {buffer.read_position, buffer.length, buffer.current_char, buffer.token_start, buffer.last_class};
+        r.line.insert(r.line.end(), buffer.chars.begin(), buffer.chars.begin() + buffer.length + 1);
+        r.tokens = array_tokens();
+        // Each read is a line of its own: its number is left out.
+        r.errors = std::regex_replace(errors(), std::regex("In line [0-9]+ "), "In line N ");
+        ci_set_character_runs(true);
+        return r;
+    };
+    const std::vector<std::string> lines{
+        "zone Pipe",
+        "ABC12 DEF",
+        "100MM E100N200 1E3",
+        "((XLEN * 2 + YLEN) / 3 GT 150)",
+        std::string(120, 'W'),
+        "A " + std::string(121, 'b') + " C",
+        " " + std::string(256, '7') + " X",
+        " " + std::string(257, '7') + " X",
+        "-12345:67 3/4 12:30 =12/345",
+        "AB$QCD 'it''s' !abc.DEF",
+        "AB&~xy &CD &~q &",
+        "LIST /" + std::string(300, 'F'),
+    };
+    for (const int32_t mode : {0, 2}) {
+        character_mode().mode = mode;
+        for (const std::string& line : lines) {
+            for (const std::string_view queued : {"", "QUEUED 12 "}) {
+                const Read one_at_a_time = read(line, queued, false);
+                const Read runs = read(line, queued, true);
+                const std::string where = std::to_string(mode) + " " + line + " " + std::string(queued);
+                EXPECT_EQ(runs.tokens, one_at_a_time.tokens) << where;
+                EXPECT_EQ(runs.status, one_at_a_time.status) << where;
+                EXPECT_EQ(runs.errors, one_at_a_time.errors) << where;
+                EXPECT_EQ(runs.line, one_at_a_time.line) << where;
+            }
+        }
+    }
+    character_mode().mode = 0;
 }
 
 TEST_F(Scanner, ATokenMadeCurrentReadsAsTheScannerLeftIt) {

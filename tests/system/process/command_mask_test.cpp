@@ -37,6 +37,7 @@ TEST(CommandMask, HidesALoginLaterOnTheLine) {
         {"Q USER SYSTEM/secret", "Q USER SYSTEM/***"},
         {"PROJECT ABC USER SYSTEM/secret", "PROJECT ABC USER SYSTEM/***"},
         {"PROJECT ABC user SYSTEM  /secret NEXT", "PROJECT ABC user SYSTEM/***"},
+        {"Q uSeR SYSTEM/secret", "Q uSeR SYSTEM/***"},
         {"Q USER SYSTEM ACCESS USER A/b", "Q USER SYSTEM ACCESS USER A/***"},
         // Several lines handed over at once: each line is masked.
         {"REC ONE\nUSER SYSTEM/secret", "REC ONE\nUSER SYSTEM/***"},

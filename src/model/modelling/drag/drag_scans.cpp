@@ -17,6 +17,7 @@
 #include "geometry/backend/tubes/tube_pieces.h"
 #include "model/catalogue/catalogue_context.h"
 #include "model/catalogue/catalogue_definitions.h"
+#include "model/catalogue/pplib/ppoint_answer_memo.h"
 #include "model/modelling/drag/drag_command.h"
 #include "model/modelling/orient/member_walk.h"
 #include "model/modelling/position/positioning_state.h"
@@ -333,6 +334,10 @@ void DRAGAD(RunList& done, RunList& to_do, std::span<const int32_t, 2> from, std
 void DRAGON(const DragVector& vector, RunList& done, RunList& to_do, bool& status) {
     const drag_scans::Trace trace("drag/DRAGON");
     const float distance = std::sqrt(vector[0] * vector[0] + vector[1] * vector[1] + vector[2] * vector[2]);
+    // Each tube's test reads the p-points at its ends once for the tube and
+    // again for its duct frame: the second reads are answered from the
+    // first while the databases stay as they were.
+    const PpointAnswersKept answers;
     // Each examination widens a branch's run or ends: the lists only grow
     // within their branches' member counts, so this ends.
     while (status && to_do.size() > 0) {
