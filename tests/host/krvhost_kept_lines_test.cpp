@@ -4,8 +4,9 @@
 // meaning between passes, run through krvhost that way, read through the
 // line source (ZEKKEPTLINES=OFF) and parsed afresh (ZEKKEEPPARSES=OFF), and
 // their lines run one by one rather than from what the last pass kept
-// (ZEKKEPTRUNS=OFF) or with every check of a kept run's line made afresh
-// (ZEKSTEADYRUNS=OFF), print
+// (ZEKKEPTRUNS=OFF), with every check of a kept run's line made afresh
+// (ZEKSTEADYRUNS=OFF) or with each step of a run found afresh rather than
+// as an earlier pass found it (ZEKPLANNEDSTEPS=OFF), print
 // the same pass for pass, with `$R 6` and with trace flags on, and save the
 // same elements; the command history after a long macro holds the same
 // lines each way.
@@ -114,6 +115,11 @@ const LineMacroFiles& kept_line_macros() {
         {"evaluate.mac",
          "!a = ARRAY()\n!a[1] = 2\n!a[2] = 5\n!b = OBJECT BLOCK('!a[!EVALINDEX] * 2')\nDO !i FROM 1 TO 6\n"
          "!a[2] = !i\n!r = !a.EVALUATE(!b)\n!s = !r[2]\n$P evaluated $!i $!s\nENDDO\n"},
+        // Compiled lines alone until pass 8, whose branch makes the copied
+        // value a text: the copy fails at passes 9 to 12, the macro going on.
+        {"retyped.mac",
+         "ONERROR CONTINUE\n!x = 1\n!v = 5\n!y = 0\nDO !i FROM 1 TO 12\n!y = !x * 2\n!x = !v\nIF (!i EQ 8) THEN\n"
+         "!v.DELETE()\n!v = 'eight'\nENDIF\nENDDO\n$P retyped $!x $!y $!i $!v\n"},
         // An error at pass 5 and at each pass after, the macro going on.
         {"errors.mac",
          "ONERROR CONTINUE\n!v = 1\nDO !i FROM 1 TO 8\n!w = !v * 2\n$P w $!w at $!i\nIF (!i EQ 4) THEN\n"
@@ -139,13 +145,14 @@ const std::string kKeptLoops = "$M bench.mac\n$M anchor.mac\n$M branches.mac\n$M
 
 const std::string kKeptLinesReadBack = "/LOOP1\nQ XLEN\n/LOOP3\nQ XLEN\n/KL1\nQ XLEN\n/KL2\nQ XLEN\n/KL4\nQ XLEN\n";
 
-// How a kept line read again is taken: as it is now, with each line of a
-// run of kept lines checked in full, taken step by step
+// How a kept line read again is taken: as it is now, with each step of a
+// run of kept lines found and checked afresh rather than as an earlier pass
+// found it, with each line of a run of kept lines checked in full, taken step by step
 // rather than run from what the last pass kept, without the loop's lines
 // taken as the filter takes them (each filtered in full), read through the
 // line source with its records restored at once, or not kept at all; or
 // with the method-call lines run by their records rather than compiled.
-enum class LineWay { taken, unsteady, stepped, filtered, read, parsed, calls_by_records };
+enum class LineWay { taken, unplanned, unsteady, stepped, filtered, read, parsed, calls_by_records };
 
 struct LineSessions {
     HostRun work;
@@ -155,6 +162,7 @@ struct LineSessions {
 LineSessions run_line_sessions(LineWay way, const std::string& session, const std::string& trace) {
     SampleProject project(SampleModel::empty);
     EXPECT_TRUE(project.built()) << project.build_errors();
+    if (way == LineWay::unplanned) project.add_environment("ZEKPLANNEDSTEPS", "OFF");
     if (way == LineWay::unsteady) project.add_environment("ZEKSTEADYRUNS", "OFF");
     if (way == LineWay::stepped) project.add_environment("ZEKKEPTRUNS", "OFF");
     if (way == LineWay::filtered) project.add_environment("ZEKKEPTPASSES", "OFF");
@@ -190,6 +198,7 @@ TEST(KeptLines, TheSampleMacrosAndTheLoopsAreTheSameTakenReadAndParsed) {
                                 "$M loop.mac\nSAVEWORK\n";
     const LineSessions taken = run_line_sessions(LineWay::taken, session, "");
     EXPECT_EQ(taken.work.status, 0) << taken.work.err;
+    expect_same_lines(taken, run_line_sessions(LineWay::unplanned, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::stepped, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::read, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::parsed, session, ""));
@@ -219,10 +228,11 @@ TEST(KeptLines, TheSampleMacrosAndTheLoopsAreTheSameTakenReadAndParsed) {
 // each line included.
 TEST(KeptLines, LoopsAreTheSameRunSteppedFilteredReadAndParsed) {
     const std::string session = "$M nested.mac\n$M errors.mac\n$M anchor.mac\n$M branches.mac\n$M text.mac\n"
-                                "$M test.mac\n$M element.mac\nNEW SITE /KLS\nNEW ZONE /KLZ\nNEW EQUI /KLE\n$M boxes.mac\n"
+                                "$M test.mac\n$M element.mac\n$M retyped.mac\nNEW SITE /KLS\nNEW ZONE /KLZ\nNEW EQUI /KLE\n$M boxes.mac\n"
                                 "Q VAR !!KLBOXES\n$R 6\n$M nested.mac\n$R 0\n$M calls.mac\n";
     const LineSessions taken = run_line_sessions(LineWay::taken, session, "");
     EXPECT_EQ(taken.work.status, 0) << taken.work.err;
+    expect_same_lines(taken, run_line_sessions(LineWay::unplanned, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::unsteady, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::stepped, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::filtered, session, ""));
@@ -240,6 +250,9 @@ TEST(KeptLines, LoopsAreTheSameRunSteppedFilteredReadAndParsed) {
     EXPECT_EQ(count_of(said, "(2,779)   No method fits the call <STRING>.*(<REAL>)\n In line 4 of Macro errors.mac"), 4U)
         << said;
     EXPECT_TRUE(has(out, "after the loop\n")) << out;
+    // The copy refused at each pass after the value became a text.
+    EXPECT_TRUE(has(out, "retyped 5 10 12 eight\n")) << out;
+    EXPECT_EQ(count_of(said, "REAL=STRING\n In line 7 of Macro retyped.mac"), 4U) << said;
     EXPECT_TRUE(has(out, "<REAL> 1\n")) << out;
     // The calls: SQRT handled at passes 5 and 6, the macro ended at pass 7.
     EXPECT_TRUE(has(out, "pass 4 7.2111 7.2111 0 bc 2.68535 E 7 N 4 U 0 WRT /*\nroot failed at 5\n")) << out;
@@ -320,6 +333,7 @@ TEST(KeptLines, TheHistoryAfterALongMacroHoldsTheSameLines) {
     const std::string session = "$M long.mac\nQ HISTORY 20\nQ HISTORY 2\nQ HISTORY\n$M asked.mac\nQ HISTORY 2\n";
     const LineSessions taken = run_line_sessions(LineWay::taken, session, "");
     EXPECT_EQ(taken.work.status, 0) << taken.work.err;
+    expect_same_lines(taken, run_line_sessions(LineWay::unplanned, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::stepped, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::read, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::parsed, session, ""));

@@ -40,6 +40,8 @@ struct RecordPlace {
 constinit RecordPlace<CiLineBuffer> line_buffer_place;
 constinit RecordPlace<CiTokenArray> token_array_place;
 constinit RecordPlace<CiInterpreter> interpreter_place;
+// Asked at every line a macro runs.
+constinit RecordPlace<CiInputStack> input_stack_place;
 
 CiLineBuffer& line_buffer_record() { return line_buffer_place.get(); }
 CiTokenArray& token_array_record() { return token_array_place.get(); }
@@ -116,10 +118,7 @@ CiQueue& ci_queue() {
     return record.get();
 }
 
-CiInputStack& ci_input_stack() {
-    static LastingRecord<CiInputStack> record;
-    return record.get();
-}
+CiInputStack& ci_input_stack() { return input_stack_place.get(); }
 
 CiDirectiveState& ci_directive_state() {
     static LastingRecord<CiDirectiveState> record;

@@ -70,6 +70,12 @@ struct ZekRunState {
     // an assignment of locals; off only where tests compare the two ways
     // (ZEKSTEADYRUNS=OFF).
     bool steady_kept_runs = true;
+    // With it, a steady run of kept lines takes each step as the same run
+    // found it on an earlier pass (the lines passed over, the line taken, its
+    // kept parse's fit), and polls for Ctrl-C once a pass and before each
+    // call rather than at every line; off only where tests compare the two
+    // ways (ZEKPLANNEDSTEPS=OFF).
+    bool plan_kept_steps = true;
     // Kept assignment and APPEND lines run compiled; off only where tests
     // compare the two ways (ZEKCOMPILEDLINES=OFF, or ZEKKEEPPARSES=OFF with
     // the parses).
@@ -88,6 +94,7 @@ struct ZekRunState {
     uint64_t compiled_lines_run = 0;  // lines whose compiled work stood for their actions
     uint64_t kept_steps_taken = 0;    // lines of loops taken without the filter's walk
     uint64_t kept_lines_run = 0;      // of them, lines run without being read
+    uint64_t planned_steps_run = 0;   // of them, steps taken as an earlier pass found them
     // The BOOLEAN values the statements took as their conditions, and the last.
     uint64_t conditions_taken = 0;
     bool last_condition = false;

@@ -570,13 +570,20 @@ void ZEKCompiledAssignment::prepare_reals() {
     if (stack_.empty()) stack_.resize(1);
 }
 
-bool ZEKCompiledAssignment::read_slot(Slot& slot, ZEKVariable*& variable) {
+ZEKVariable* ZEKCompiledAssignment::look_up_slot(Slot& slot) {
+    return store_ != nullptr ? compiled_line_local(slot.name, slot.token, slot.found, *store_)
+                             : compiled_line_local(slot.name, slot.token, slot.found);
+}
+
+// Read at every pass: while the memo holds, the variable it found stands, and
+// only a look-up goes out of line.
+[[gnu::always_inline]] inline bool ZEKCompiledAssignment::read_slot(Slot& slot, ZEKVariable*& variable) {
     if (store_ != nullptr && slot.found_in == evaluation_) {
         variable = slot.found_now;
         return true;
     }
-    variable = store_ != nullptr ? compiled_line_local(slot.name, slot.token, slot.found, *store_)
-                                 : compiled_line_local(slot.name, slot.token, slot.found);
+    variable = store_ != nullptr && compiled_line_memo_holds(slot.found, slot.token, *store_) ? slot.found.variable
+                                                                                               : look_up_slot(slot);
     if (variable == nullptr) return false;
     const int32_t type = variable->typeCode();
     if (state_ == State::proven ? type != slot.type : false) return false;
@@ -908,6 +915,11 @@ bool ZEKCompiledAssignment::evaluate() {
     // The counters are moved as the full path's temporaries would move them,
     // which holds only while every token is fresh.
     if (engine.tokens_wrapped || engine.token_counter > std::numeric_limits<int32_t>::max() - token_step_) return false;
+    // A control word alone reads nothing: only the state of execution it was
+    // proven under decides, as evaluate_with_reads decides.
+    if (code_.empty() && statement_ != Statement::assignment) {
+        return state_ != State::proven || zek_run_state().execution == executing_;
+    }
     ZEKLocalVariableStore& store = zek_current_store();
     // The elements the members name are made current once each; the
     // caller's current element comes back when this evaluation ends.

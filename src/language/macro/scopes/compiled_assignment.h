@@ -81,6 +81,7 @@ private:
     enum class Statement { assignment, if_open, else_if, break_if, skip_if, else_word, end_if, end_do, leave, skip };
 
     bool read_slot(Slot& slot, ZEKVariable*& variable);
+    [[gnu::noinline]] ZEKVariable* look_up_slot(Slot& slot);
     // The counters, token values and library record as the proven pass left them.
     void leave_records();
     void run_statement();

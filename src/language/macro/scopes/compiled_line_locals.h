@@ -116,13 +116,16 @@ struct CompiledLocalMemo {
     ZEKVariable* variable = nullptr;
 };
 
+// Whether the memo still finds the local of the token in the store.
+inline bool compiled_line_memo_holds(const CompiledLocalMemo& memo, int32_t token, const ZEKLocalVariableStore& store) {
+    return memo.variable != nullptr && memo.store == &store && memo.changes == store.namedChanges() && token != 0 &&
+           memo.variable->token() == token;
+}
+
 // The same, in the store a line's evaluation found current once for all its reads.
 inline ZEKVariable* compiled_line_local(std::string_view name, int32_t& token, CompiledLocalMemo& memo,
                                         const ZEKLocalVariableStore& store) {
-    if (memo.variable != nullptr && memo.store == &store && memo.changes == store.namedChanges() && token != 0 &&
-        memo.variable->token() == token) {
-        return memo.variable;
-    }
+    if (compiled_line_memo_holds(memo, token, store)) return memo.variable;
     ZEKVariable* variable = compiled_line_local(name, token);
     memo = CompiledLocalMemo{&store, store.namedChanges(), variable};
     return variable;

@@ -553,6 +553,10 @@ bool zek_take_kept_line(ZEKKeptParse& kept, const CommandText& source, std::span
 
 void zek_world_may_change() { ++world_epoch(); }
 
+uint64_t zek_world_epoch() { return world_epoch(); }
+
+const void* zek_owed_kept_parse() { return owed_parse().parse; }
+
 bool zek_records_at_root_start() {
     if (const Parse* owed = owed_parse().parse; owed != nullptr) return owed->at_root_after;
     return ci_at_root_start();

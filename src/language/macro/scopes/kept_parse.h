@@ -45,6 +45,11 @@ private:
     friend bool zek_kept_line_fits(ZEKKeptParse& kept, const CommandText& source, std::span<const int32_t> line,
                                    std::size_t room, bool steady);
     friend void zek_hand_on_kept_line(ZEKKeptParse& kept, std::span<const int32_t>& delivered);
+// What a kept line's fit was found under besides its own parse: the world's
+// epoch and the parse whose restore is owed (null for none). While both
+// stand, and no kept parse changes, a line that fitted fits again.
+uint64_t zek_world_epoch();
+const void* zek_owed_kept_parse();
 
 public:
     struct Parse;

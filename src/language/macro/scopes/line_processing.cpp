@@ -354,6 +354,8 @@ ZEKScope::KeptRun ZEKScope::run_kept_lines() {
     // modes, gates, dictionary or databases the checks of a line read, which
     // then stand as that line found them.
     bool steady = false;
+    // The line the last step took.
+    int32_t last_number = 0;
     while (!suspend_request_ && !finished_) {
         if (state.pending_error != 0 || method_skip_) return ran;
         if (!steady && (!state.run_kept_lines || !state.take_kept_passes || !state.take_kept_lines ||
@@ -362,48 +364,36 @@ ZEKScope::KeptRun ZEKScope::run_kept_lines() {
             return ran;
         }
         const int32_t first = source_.currentLine();
-        int32_t number = first;
-        const HeadMemo* memo = nullptr;
-        const CommandText* text = nullptr;
-        while (true) {
-            memo = &memos_->heads[static_cast<std::size_t>(number) % slots];
-            const uint32_t tests = memo->tests;
-            if (memo->line != number || number > highest_line_read_ ||
-                (tests & (kFilterDecides | head::kDollarBracket)) != 0 ||
-                (!state.execution && (tests & kReplacedUnexecuted) != 0)) {
-                return ran;
-            }
-            text = source_.heldLine(number);
-            if (text == nullptr || !memo->text.sameBlock(*text) || text->length() == 0 ||
-                text->codes().front() != memo->first || source_.lineRefused(number)) {
-                return ran;
-            }
-            if (state.execution || (tests & kTakenUnexecuted) != 0) break;
-            ++number;
-        }
-        if (memo->dollar || text->length() > kLineCharacters || (!steady && (UQMBYT() > 0 || !actions_open()))) {
-            return ran;
-        }
-        const KeptSlot& slot = memos_->kept[static_cast<std::size_t>(number) % slots];
-        if (slot.line != number || slot.kept == nullptr) return ran;
-        ZEKKeptParse& kept = *slot.kept;
-        if (!zek_kept_line_fits(kept, *text, text->codes(), work_->pairs.size(), steady)) return ran;
+        // A step checked in full opens a new stretch.
+        if (!steady) ++stretch_;
+        PlannedStep& planned = memos_->steps[static_cast<std::size_t>(first) % slots];
+        const bool as_planned = steady && state.plan_kept_steps && planned.stretch == stretch_ &&
+                                planned.first == first && planned.execution == state.execution &&
+                                planned.epoch == zek_world_epoch() && planned.owed == zek_owed_kept_parse();
+        if (!as_planned && !plan_step(first, steady, planned)) return ran;
+        if (as_planned) ++state.planned_steps_run;
+        const int32_t number = planned.number;
+        const CommandText* text = planned.text;
+        ZEKKeptParse& kept = *planned.kept;
         ZEKCompiledAssignment* assignment = kept.compiledWorkWhenTaken();
         ZEKCompiledMethodCall* call = assignment == nullptr ? kept.compiledCallWhenTaken() : nullptr;
         if (assignment != nullptr ? !assignment->evaluate() || !assignment->proven()
                                   : call == nullptr || !call->evaluate() || !call->proven()) {
             return ran;
         }
-        // Decided: the step is done as the line-by-line path does it.
-        if (interrupted()) return KeptRun::stop;
-        for (int32_t passed = first; passed < number; ++passed) {
-            if ((memos_->heads[static_cast<std::size_t>(passed) % slots].tests & kKeepsLines) != 0) source_.keepLines();
-        }
+        // Decided: the step is done as the line-by-line path does it. The
+        // safe point is passed at the run's first step, at each pass's (a
+        // step back to an earlier line) and before a call; between them only
+        // compiled statements and assignments run, which never wait.
+        const bool poll = !state.plan_kept_steps || ran == KeptRun::none || call != nullptr || number <= last_number;
+        if (poll && interrupted()) return KeptRun::stop;
+        last_number = number;
+        if (planned.passed_keep) source_.keepLines();
         // As reading it leaves the source and the line in hand.
         source_.jumpTo(number + 1);
         current_line_ = *text;
         hold_line_read(number);
-        if ((memo->tests & kKeepsLines) != 0) source_.keepLines();
+        if (planned.taken_keep) source_.keepLines();
         ++state.kept_steps_taken;
         zek_set_line_number(number - 1);
         same_line_again_ = false;
@@ -447,6 +437,44 @@ ZEKScope::KeptRun ZEKScope::run_kept_lines() {
         if (finished_) return KeptRun::stop;
     }
     return ran;
+}
+
+// The step of a run of kept lines from the line first, found and checked as
+// run_kept_lines takes it, into planned; false, nothing done, when the run
+// must leave it to the line-by-line path.
+bool ZEKScope::plan_step(int32_t first, bool steady, PlannedStep& planned) {
+    const ZekRunState& state = zek_run_state();
+    const std::size_t slots = memos_->heads.size();
+    int32_t number = first;
+    const HeadMemo* memo = nullptr;
+    const CommandText* text = nullptr;
+    bool passed_keep = false;
+    while (true) {
+        memo = &memos_->heads[static_cast<std::size_t>(number) % slots];
+        const uint32_t tests = memo->tests;
+        if (memo->line != number || number > highest_line_read_ ||
+            (tests & (kFilterDecides | head::kDollarBracket)) != 0 ||
+            (!state.execution && (tests & kReplacedUnexecuted) != 0)) {
+            return false;
+        }
+        text = source_.heldLine(number);
+        if (text == nullptr || !memo->text.sameBlock(*text) || text->length() == 0 ||
+            text->codes().front() != memo->first || source_.lineRefused(number)) {
+            return false;
+        }
+        if (state.execution || (tests & kTakenUnexecuted) != 0) break;
+        passed_keep = passed_keep || (tests & kKeepsLines) != 0;
+        ++number;
+    }
+    if (memo->dollar || text->length() > kLineCharacters || (!steady && (UQMBYT() > 0 || !actions_open()))) {
+        return false;
+    }
+    const KeptSlot& slot = memos_->kept[static_cast<std::size_t>(number) % slots];
+    if (slot.line != number || slot.kept == nullptr) return false;
+    if (!zek_kept_line_fits(*slot.kept, *text, text->codes(), work_->pairs.size(), steady)) return false;
+    planned = PlannedStep{stretch_, zek_world_epoch(), zek_owed_kept_parse(), first, number, text, slot.kept,
+                          state.execution, passed_keep, (memo->tests & kKeepsLines) != 0};
+    return true;
 }
 
 // Decides about the line just read: take is set for a line to parse; false

@@ -341,14 +341,39 @@ private:
         int32_t line = 0;
         ZEKKeptParse* kept = nullptr;
     };
+    // A step of a run of kept lines as the run found it, by the line it
+    // starts from: the lines passed over to the line taken, the line's text
+    // and kept parse, the checks of it all passed. It stands for those
+    // checks only within the steady stretch it was found in (only compiled
+    // statements and assignments of locals ran since, which change no line,
+    // memo, kept parse or world the checks read), under the same state of
+    // execution, world epoch and owed parse.
+    struct PlannedStep {
+        uint64_t stretch = 0;
+        uint64_t epoch = 0;
+        const void* owed = nullptr;
+        int32_t first = 0;
+        int32_t number = 0;
+        const CommandText* text = nullptr;
+        ZEKKeptParse* kept = nullptr;
+        bool execution = false;
+        // Whether a line passed over, and the line taken, keep the source's lines.
+        bool passed_keep = false;
+        bool taken_keep = false;
+    };
     struct LineMemos {
         std::array<HeadMemo, 64> heads{};
         std::array<KeptSlot, 64> kept{};
+        std::array<PlannedStep, 64> steps{};
     };
     std::unique_ptr<LineMemos> memos_;
     LineMemos& line_memos();
+    bool plan_step(int32_t first, bool steady, PlannedStep& planned);
     ZEKKeptParse& kept_line(int32_t line);
     int32_t highest_line_read_ = 0;
+    // The steady stretch of kept lines under way: a new one at each step
+    // taken with its checks made in full.
+    uint64_t stretch_ = 0;
     // The result words of a kept line taken, copied into the work area only
     // when its records run; they live with its kept parse.
     std::span<const int32_t> owed_pairs_;

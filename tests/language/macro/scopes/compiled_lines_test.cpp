@@ -3,14 +3,17 @@
 // the pass where a line stops fitting and the full path takes over.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "language/macro/engine/run_state.h"
 #include "language/macro/scopes/compiled_assignment.h"
 #include "language/values/expression_library.h"
 #include "macro_run.h"
+#include "system/process/process_exit.h"
 
 namespace krv::testing {
 namespace {
@@ -319,26 +322,32 @@ protected:
         std::string global;
         uint64_t steps = 0;
         uint64_t runs = 0;
+        uint64_t planned = 0;
     };
-    Run run(const Lines& lines, bool steps, bool runs, bool steady = true) {
+    Run run(const Lines& lines, bool steps, bool runs, bool steady = true, bool planned = true) {
         ZekRunState& state = zek_run_state();
         const bool was = state.take_kept_passes;
         const bool runs_were = state.run_kept_lines;
         const bool steady_was = state.steady_kept_runs;
+        const bool planned_was = state.plan_kept_steps;
         state.take_kept_passes = steps;
         state.run_kept_lines = runs;
         state.steady_kept_runs = steady;
+        state.plan_kept_steps = planned;
         const uint64_t before = state.kept_steps_taken;
         const uint64_t runs_before = state.kept_lines_run;
+        const uint64_t planned_before = state.planned_steps_run;
         Run result;
         result.reported = run_macro(lines);
         result.steps = state.kept_steps_taken - before;
         result.runs = state.kept_lines_run - runs_before;
+        result.planned = state.planned_steps_run - planned_before;
         result.global = global("KS");
         if (const int32_t token = ZEKGTK("KS", 2, true)) ZEKDVT(token);
         state.take_kept_passes = was;
         state.run_kept_lines = runs_were;
         state.steady_kept_runs = steady_was;
+        state.plan_kept_steps = planned_was;
         return result;
     }
     struct Case {
@@ -346,6 +355,8 @@ protected:
         Lines lines;
         uint64_t fewest_steps;
         uint64_t fewest_runs;
+        // Steps taken as an earlier pass of the same run found them.
+        uint64_t fewest_planned = 0;
     };
     static std::vector<Case> cases() {
         return {
@@ -371,7 +382,7 @@ protected:
               "!sum = !sum + !i * 0.5 - (!i - INT(!i / 7) * 7)", "IF (!i - INT(!i / 100) * 100 EQ 0) THEN",
               "!parts.APPEND('E' & !i & ' ')", "ENDIF", "!a[!i - INT(!i / 64) * 64 + 1] = !sum", "ENDDO",
               "!!KS = !sum & ' ' & !parts[4] & ' ' & !a[7]"},
-             1'500, 1'500},
+             1'500, 1'500, 1'000},
             {"a compiled loop left by BREAK",
              {"!n = 0", "!t = ''", "DO", "!n = !n + 1", "SKIP IF (!n - INT(!n / 3) * 3 EQ 0)", "!t = !t & !n",
               "BREAK IF (!n GE 40)", "ENDDO", "!!KS = !t"},
@@ -379,7 +390,13 @@ protected:
             {"a compiled line whose variable becomes a text",
              {"!v = 2", "!t = ''", "DO !i FROM 1 TO 30", "!w = !v * 2", "!t = !t & !w", "IF (!i EQ 20) THEN",
               "!v.DELETE()", "!v = 'x'", "ENDIF", "ENDDO", "!!KS = !t"},
-             60, 40},
+             60, 40, 50},
+            // Compiled lines alone until the branch at pass 12 makes the
+            // copied value a text: the copy fails at pass 13 and ends the macro.
+            {"a compiled copy whose value becomes a text",
+             {"!x = 1", "!v = 5", "!t = ''", "DO !i FROM 1 TO 20", "!y = !x * 2", "!t = !t & !y", "!x = !v",
+              "IF (!i EQ 12) THEN", "!v.DELETE()", "!v = 'late'", "ENDIF", "ENDDO", "!!KS = !t"},
+             50, 40, 30},
         };
     }
 };
@@ -411,7 +428,39 @@ TEST_F(KeptSteps, LoopsLeaveTheSameRunFromWhatThePassKept) {
         EXPECT_EQ(unsteady.reported, kept.reported);
         EXPECT_EQ(unsteady.global, kept.global);
         EXPECT_EQ(unsteady.runs, kept.runs);
+        // Each step found afresh rather than as an earlier pass found it.
+        const Run unplanned = run(c.lines, true, true, true, false);
+        EXPECT_EQ(unplanned.reported, kept.reported);
+        EXPECT_EQ(unplanned.global, kept.global);
+        EXPECT_EQ(unplanned.steps, kept.steps);
+        EXPECT_EQ(unplanned.runs, kept.runs);
+        EXPECT_EQ(unplanned.planned, 0U);
+        EXPECT_EQ(unsteady.planned, 0U);
+        // A loop that runs kept passes after passes takes them as planned.
+        EXPECT_GE(kept.planned, c.fewest_planned);
     }
+}
+
+// Ctrl-C while a loop of compiled lines runs as planned steps, each pass
+// passing the safe point once: the loop stops with its message, long before
+// its end.
+TEST_F(KeptSteps, AnInterruptStopsALoopOfPlannedSteps) {
+    const Lines lines = {"!s = 0", "!n = 0", "DO !i FROM 1 TO 100000000", "!s = !s + !i * 0.5 - (!i - INT(!i / 7) * 7)",
+                         "IF (!i EQ 5) THEN", "!n = !n + 1", "ENDIF", "!n = !n + 0", "ENDDO", "!!KS = !i"};
+    ZekRunState& state = zek_run_state();
+    const uint64_t planned_before = state.planned_steps_run;
+    // Sent as the keyboard's handler sends it, long after the loop's steps
+    // have begun to run as planned and long before the loop could end.
+    std::thread sender([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        exit_record().interrupted.store(1);
+    });
+    const std::string reported = run_macro(lines);
+    sender.join();
+    exit_record().interrupted.store(0);
+    EXPECT_NE(reported.find("(46,104)"), std::string::npos) << reported;
+    EXPECT_EQ(global("KS"), "absent");
+    EXPECT_GE(state.planned_steps_run, planned_before + 1'000);
 }
 
 }  // namespace
