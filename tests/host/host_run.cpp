@@ -498,6 +498,21 @@ HostRun run_on_design(const SampleProject& project, const std::string& input) {
                        input);
 }
 
+HostRun run_on_design_until(const SampleProject& project, const std::string& input, std::string_view last) {
+    const std::string password_file = project.file_with("password", SampleProject::password() + "\n");
+    PipedHost host(project, {"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file, "--mdb", "/DESIGN"});
+    HostRun run;
+    if (!host.started()) return run;
+    host.type(input);
+    host.close_input();
+    EXPECT_TRUE(host.wait_for(last)) << host.out();
+    run.status = host.end(std::chrono::seconds(120)).value_or(-1);
+    run.out = host.out();
+    run.err = host.err();
+    run.log = read_whole_file(project.dir().file("muvo.log"));
+    return run;
+}
+
 HostRun run_sample_library_macros(std::string_view switched_off) {
     SampleProject project;
     EXPECT_TRUE(project.built()) << project.build_errors();

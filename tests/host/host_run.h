@@ -118,6 +118,9 @@ using Exchange = std::vector<std::pair<std::string, std::string>>;
 // krvhost logged in as SYSTEM on the MDB /DESIGN of the project, the input
 // on its standard input.
 HostRun run_on_design(const SampleProject& project, const std::string& input);
+// The same read through a pipe up to the text: after a module switch the
+// next process goes on writing to the output once the first one has ended.
+HostRun run_on_design_until(const SampleProject& project, const std::string& input, std::string_view last);
 // The sample library's macros run on the full sample, then again after a
 // SAVEWORK, in a fresh project; switched_off names an engine switch set to
 // OFF for the session (none when empty).

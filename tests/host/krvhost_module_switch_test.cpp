@@ -114,7 +114,7 @@ TEST(ModuleSwitchDefinitions, AUserBelowTheModulesLevelIsRefused) {
         SampleProject project(SampleProject::password(), {{"RUNF /KORVAL*  SMNO 78", "RUNF /KORVAL*  SMNO 78  ACCLEV 5"},
                                                           {"USER /SYSTEM  SECU 2", std::string("USER /SYSTEM  SECU 2  ACCLEV ") + user_level}});
         ASSERT_TRUE(project.built()) << project.build_errors();
-        const HostRun run = run_on_design(project, "MODULE KORVAL\nQ VAR 'went on'\n");
+        const HostRun run = run_on_design_until(project, "MODULE KORVAL\nQ VAR 'went on'\n", "<STRING> 'went on'\n");
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_TRUE(has(run.out, "<STRING> 'went on'")) << run.out;
         if (std::string_view(user_level) == "4") {
@@ -149,7 +149,7 @@ TEST(ModuleSwitchDefinitions, TheNextModuleRunsItsStartMacro) {
     ASSERT_TRUE(project.built()) << project.build_errors();
     const std::string folder = project.run_in_folder("start");
     write_whole_file(std::filesystem::path(folder) / "startmod.mac", "Q VAR 'start macro'\n");
-    const HostRun run = run_on_design(project, "MODULE KORVAL\nQ VAR 'after'\n");
+    const HostRun run = run_on_design_until(project, "MODULE KORVAL\nQ VAR 'after'\n", "<STRING> 'after'\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(count_of(run.out, "SOLTIRA MUVO KORVAL"), 2u) << run.out;
     // Once: the first start runs no start macro.
