@@ -45,6 +45,19 @@ int32_t db4_first_member_holding(std::span<const int32_t> members, int32_t from,
     return count;
 }
 
+namespace {
+
+bool& chunk_splicing() {
+    static bool on = true;
+    return on;
+}
+
+}  // namespace
+
+void db4_set_chunk_splicing(bool on) { chunk_splicing() = on; }
+
+bool db4_chunk_splicing_on() { return chunk_splicing(); }
+
 bool db4_list_epoch(int32_t dbno, Db4ListEpoch& epoch) {
     if (db1_pages().direct.on) return false;
     const Db5Control& control = db5_control();
