@@ -38,6 +38,9 @@ bool db4_list_epoch(int32_t dbno, Db4ListEpoch& epoch);
 // whose saved files differ only in where the list's words lie).
 void db4_set_chunk_splicing(bool on);
 bool db4_chunk_splicing_on();
+// The chunks linked in so far, for tests and benchmarks.
+void db4_count_chunk_splice();
+int64_t db4_chunk_splices();
 
 // One chunk of a list's chain, in chain order.
 struct Db4KnownChunk {

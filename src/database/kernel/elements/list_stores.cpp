@@ -315,6 +315,7 @@ Splice splice_insertion(const Db4List& list, std::span<int32_t> record, int32_t 
     link[1] = made[1];
     chunks.insert(chunks.begin() + static_cast<std::ptrdiff_t>(k), Db4KnownChunk{made[0], made[1], at, words});
     for (std::size_t j = k + 1; j < chunks.size(); ++j) chunks[j].start += words;
+    db4_count_chunk_splice();
     return Splice::done;
 }
 
