@@ -48,6 +48,11 @@ TEST_F(ModuleSwitchOnTheSample, TheMacroAndTheSessionGoOnInTheNextProcess) {
     host.type("$M switchdemo.zekmac\n!s = CURRENTSESSION\nQ VAR !s.MDB().NAME\nQ VAR !s.USER().NAME\n"
               "/E1\nDESC 'after the switch'\nFINISH\n");
     host.close_input();
+    // The first process ends at the switch while the next one goes on
+    // writing to the same output: the answers are read up to its FINISH
+    // before the first one's end is waited for, not only what had come by
+    // then.
+    EXPECT_TRUE(host.wait_for("* FINISH\n")) << host.out();
     const std::optional<int> status = host.end(60s);
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, 0) << host.err();

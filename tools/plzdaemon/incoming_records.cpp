@@ -66,10 +66,12 @@ bool IncomingRecords::open(const DB_DB& plurion, const std::string& location, st
     return true;
 }
 
-DB_Element IncomingRecords::received(const plurion::RequestRecord& request) {
+namespace {
+
+// The command the request stands for; false when it is not recorded.
+bool command_of(const plurion::RequestRecord& request, DB_ReceivedCommand& command) {
     const RecordedAs as = recorded_as(operation_of(request.text));
-    if (!records_ || as.command.empty()) return DB_Element();
-    DB_ReceivedCommand command;
+    if (as.command.empty()) return false;
     command.origin = request.from;
     command.user = DB_Element(DB_Ref(request.user[0], request.user[1]));
     command.userName = "/" + (request.user_name.empty() ? std::string("UNKNOWN") : request.user_name);
@@ -82,6 +84,47 @@ DB_Element IncomingRecords::received(const plurion::RequestRecord& request) {
     command.command = krv::DB_TransCommands::instance().findByName(as.command);
     command.operation = krv::DB_TransOperations::instance().findByName(as.operation);
     command.comment = request.command;
+    return true;
+}
+
+struct Outcome {
+    bool failed = false;
+    bool cancelled = false;
+    MR_Message messages;
+};
+
+Outcome outcome_of(const plurion::RequestRecord& request, const plurion::ReplyRecord& reply) {
+    Outcome outcome;
+    outcome.cancelled = reply.status == plurion::kRequestCancelled;
+    outcome.failed = !reply_succeeded(reply);
+    if (outcome.cancelled) {
+        outcome.messages.Reset(kRequestMessages, plurion::kRequestCancelled);
+        outcome.messages.Name(1, request.from);
+    } else if (outcome.failed) {
+        outcome.messages.Reset(kRequestMessages, plurion::kRequestFailed);
+        outcome.messages.Name(1, request.from);
+        outcome.messages.Name(2, reply.text);
+    }
+    return outcome;
+}
+
+}  // namespace
+
+void IncomingRecords::record(const plurion::RequestRecord& request, const krv::DB_TransactionDate& taken,
+                             const plurion::ReplyRecord& reply) {
+    DB_ReceivedCommand command;
+    if (!records_ || !command_of(request, command)) return;
+    command.takenAt = taken;
+    const Outcome outcome = outcome_of(request, reply);
+    const DB_Element made =
+        DB_Transaction::instance().storeAnswered(*records_, command, outcome.failed, outcome.cancelled, outcome.messages);
+    krv::db_clear_error();
+    if (made.isNull()) error_ = DB_Transaction::instance().returnError().Format();
+}
+
+DB_Element IncomingRecords::received(const plurion::RequestRecord& request) {
+    DB_ReceivedCommand command;
+    if (!records_ || !command_of(request, command)) return DB_Element();
     const DB_Element made = DB_Transaction::instance().storeReceived(*records_, command);
     krv::db_clear_error();
     if (made.isNull()) error_ = DB_Transaction::instance().returnError().Format();
@@ -91,18 +134,9 @@ DB_Element IncomingRecords::received(const plurion::RequestRecord& request) {
 void IncomingRecords::answered(const DB_Element& record, const plurion::RequestRecord& request,
                                const plurion::ReplyRecord& reply) {
     if (!records_ || record.isNull()) return;
-    const bool cancelled = reply.status == plurion::kRequestCancelled;
-    const bool failed = !reply_succeeded(reply);
-    MR_Message outcome;
-    if (cancelled) {
-        outcome.Reset(kRequestMessages, plurion::kRequestCancelled);
-        outcome.Name(1, request.from);
-    } else if (failed) {
-        outcome.Reset(kRequestMessages, plurion::kRequestFailed);
-        outcome.Name(1, request.from);
-        outcome.Name(2, reply.text);
-    }
-    if (!DB_Transaction::instance().settleReceived(*records_, record, failed, cancelled, outcome)) {
+    const Outcome outcome = outcome_of(request, reply);
+    if (!DB_Transaction::instance().settleReceived(*records_, record, outcome.failed, outcome.cancelled,
+                                                   outcome.messages)) {
         error_ = DB_Transaction::instance().returnError().Format();
     }
     krv::db_clear_error();

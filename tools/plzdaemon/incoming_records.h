@@ -1,14 +1,15 @@
 #pragma once
 // The record this location keeps of each command another location asks of
-// it, in its own transaction database: made "Received" as the daemon takes
-// the request, settled once the reply is written, processed or failed with
-// the reason, or cancelled when a cancel took the request back unanswered.
+// it, in its own transaction database, dated when the daemon took the
+// request: processed or failed with the reason, or cancelled when a cancel
+// took the request back unanswered; saved once, before the reply is written.
 // The session queries change nothing and are not recorded.
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "database/objects/db_element.h"
+#include "database/objects/db_transaction_date.h"
 #include "platform/plurion/request_record.h"
 #include "request_checks.h"
 
@@ -29,10 +30,16 @@ public:
     // be opened, and then nothing is recorded.
     bool open(const DB_DB& plurion, const std::string& location, std::string& error);
 
-    // The record of the request as it is taken; the null element when the
-    // operation is not recorded or the record cannot be written.
+    // The record of the request taken at that moment, with its outcome: the
+    // reply to send, or the request taken back by a cancel. One save.
+    void record(const plurion::RequestRecord& request, const krv::DB_TransactionDate& taken,
+                const plurion::ReplyRecord& reply);
+
+    // The same record in two saves, the earlier way kept for the tests that
+    // compare the two: made "Received" as the request is taken (the null
+    // element when the operation is not recorded or the record cannot be
+    // written), then settled once answered.
     DB_Element received(const plurion::RequestRecord& request);
-    // Its outcome: the reply sent, or the request taken back by a cancel.
     void answered(const DB_Element& record, const plurion::RequestRecord& request,
                   const plurion::ReplyRecord& reply);
 

@@ -54,6 +54,12 @@ std::string printable(std::string text) {
     return text;
 }
 
+krv::DB_TransactionDate now() {
+    krv::DB_TransactionDate date;
+    date.setNow();
+    return date;
+}
+
 std::string kernel_failure(const std::string& what) {
     const int32_t code = krv::db_last_error();
     krv::db_clear_error();
@@ -279,8 +285,12 @@ plurion::ReplyRecord LocationProject::cancel(const plurion::RequestRecord& reque
         std::string error;
         plurion::RequestRecord accepted;
         if (plurion::write_request(taken, bytes, error) && accept_request(bytes, identity_, accepted, error)) {
-            incoming_.answered(incoming_.received(accepted), accepted,
-                               {accepted.id, plurion::kRequestCancelled, "cancelled"});
+            if (records_in_steps_) {
+                incoming_.answered(incoming_.received(accepted), accepted,
+                                   {accepted.id, plurion::kRequestCancelled, "cancelled"});
+            } else {
+                taken_back_.push_back({std::move(accepted), now()});
+            }
         }
         return {request.id, 0, "CANCELLED"};
     }
@@ -297,11 +307,26 @@ plurion::ReplyRecord LocationProject::cancel(const plurion::RequestRecord& reque
 }
 
 plurion::ReplyRecord LocationProject::carry_out(const plurion::RequestRecord& request) {
-    // Settled before the reply is written: the asking location, once
-    // answered, finds the record here complete.
-    const DB_Element record = incoming_.received(request);
+    // Recorded before the reply is written: the asking location, once
+    // answered, finds the record here complete. One save of the record, not
+    // one as the request is taken and one once answered: a daemon ended
+    // between the work and the record's save leaves the work without its
+    // record, as it leaves it unanswered.
+    if (records_in_steps_) {
+        const DB_Element record = incoming_.received(request);
+        const plurion::ReplyRecord reply = answer(request);
+        incoming_.answered(record, request, reply);
+        return reply;
+    }
+    const krv::DB_TransactionDate taken = now();
     const plurion::ReplyRecord reply = answer(request);
-    incoming_.answered(record, request, reply);
+    incoming_.record(request, taken, reply);
+    // A request a cancel took back is recorded after the cancel, which
+    // was received first.
+    for (const TakenBack& back : taken_back_) {
+        incoming_.record(back.request, back.taken, {back.request.id, plurion::kRequestCancelled, "cancelled"});
+    }
+    taken_back_.clear();
     return reply;
 }
 

@@ -40,6 +40,10 @@ public:
     // the incoming command recorded at this location.
     plurion::ReplyRecord carry_out(const plurion::RequestRecord& request);
 
+    // Whether each incoming command is recorded in two saves, as it is taken
+    // and once answered, the earlier way: for the tests that compare the two.
+    void set_records_in_steps(bool in_steps) { records_in_steps_ = in_steps; }
+
     // Called while the daemon waits on another location, so that its own
     // heartbeat stays fresh.
     void set_keep_alive(std::function<void()> keep_alive) { keep_alive_ = std::move(keep_alive); }
@@ -74,6 +78,13 @@ private:
     Identity identity_;
     std::filesystem::path folder_;
     std::function<void()> keep_alive_;
+    bool records_in_steps_ = false;
+    // The requests the cancel being carried out took back, to record.
+    struct TakenBack {
+        plurion::RequestRecord request;
+        krv::DB_TransactionDate taken;
+    };
+    std::vector<TakenBack> taken_back_;
 };
 
 }  // namespace plzdaemon

@@ -22,6 +22,7 @@
 
 #include "daemon_loop.h"
 #include "location_project.h"
+#include "platform/os/environment.h"
 #include "platform/os/signals.h"
 
 namespace {
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     os::install_handler(os::termination_signal, stop);
     os::install_handler(os::interrupt_signal, stop);
     plzdaemon::LocationProject project;
+    // The earlier recording in two saves, for the tests that compare it.
+    project.set_records_in_steps(os::get_environment("KRV_PLZDAEMON_RECORDS_IN_STEPS").has_value());
     std::vector<std::string> errors;
     if (!project.open(folder, location, errors)) {
         for (const std::string& error : errors) std::cerr << "plzdaemon: " << error << '\n';

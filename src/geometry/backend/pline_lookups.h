@@ -44,5 +44,8 @@ void GPLFLG(std::span<int32_t, 2> pair, bool& first, bool& second);
 void PLXTXT(std::span<const int32_t, 2> code, std::span<int32_t> text, int32_t& count, int32_t& status);
 // A new empty element data cache in place of the old one.
 void PLLINI();
+// Off, every p-line lookup walks the catalogue afresh, none answered from
+// the lookups kept since the last change (for the tests that compare).
+void keep_found_plines(bool keep);
 
 }  // namespace krv

@@ -100,5 +100,13 @@ void PICOPS(std::span<float, 3> origin, int32_t& status);
 void PINAPS(std::span<float, 3> position, int32_t& status);
 void PINAOR(std::span<float, 9> orientation, int32_t& status);
 void PICAOR(std::span<float, 9> orientation, int32_t& status);
+// PICAOR then PICOPS for the current section, its axes read once and turned
+// onto its neutral axis once for both; false, with nothing answered, where
+// the element is no section, its axes cannot be read or a trace is on (then
+// the two routines answer each for itself). Off, it always answers false:
+// for the tests that compare it with the two routines.
+bool section_catalogue_frame(std::span<float, 9> orientation, int32_t& orientation_status,
+                             std::span<float, 3> origin, int32_t& origin_status);
+void share_section_catalogue_frame(bool share);
 
 }  // namespace krv

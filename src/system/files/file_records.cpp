@@ -235,6 +235,7 @@ int32_t FHWRAW(int32_t token, std::span<const std::byte> bytes, int32_t count) {
     if (!token_valid(token)) return -1;
     std::size_t size = std::min(bytes.size(), static_cast<std::size_t>(std::max(count, 0)));
     FileTokenExtras& extras = token_extras(token);
+    extras.unflushed = true;
     int64_t n = extras.pipe ? extras.pipe_end.write(bytes.data(), size)
                             : os::write_file(token_entry(token).handle, bytes.data(), size);
     if (n < 0) {
@@ -437,6 +438,7 @@ bool FHWREC(int32_t token, int32_t block, std::span<const int32_t> words, int32_
     auto size = static_cast<std::size_t>(count) * 4;
     int64_t offset = block_offset(entry.record_length, block);
     int64_t written;
+    extras.unflushed = true;
     if (words_swapped(entry)) {
         if (size > kWorkAreaBytes) return fh_fail("BSE");
         std::array<uint32_t, kWorkAreaBytes / 4> work;
@@ -507,6 +509,7 @@ bool fh_write_blocks(int32_t token, int32_t first_block, std::span<const int32_t
     } else {
         for (std::size_t b = 0; b < blocks.size(); ++b) pieces[b] = {blocks[b], size};
     }
+    extras.unflushed = true;
     const int64_t written = os::write_pieces_at(entry.handle, std::span(pieces.data(), blocks.size()),
                                                 block_offset(entry.record_length, first_block));
     if (written < 0) {
@@ -606,7 +609,10 @@ bool FHRRCS(int32_t token, int32_t block, std::span<int32_t> words, int32_t coun
 bool FHFLSH(int32_t token) {
     if (!usable(token, FileType::db, {AccessMode::modify, AccessMode::qxmodify}, "NWA")) return false;
     token_extras(token).held_record = 0;
-    if (os::flush_file(token_entry(token).handle)) return true;
+    if (os::flush_file(token_entry(token).handle)) {
+        token_extras(token).unflushed = false;
+        return true;
+    }
     FHSYSE();
     return false;
 }

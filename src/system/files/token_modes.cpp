@@ -130,6 +130,7 @@ bool run_steps(int32_t token, int action, AccessMode new_mode, AccessMode old_mo
         return false;
     }
     if ((action & step::seek_end) && !pipe && !positioned(token, 0, os::Whence::end)) return false;
+    if (action & step::truncate) token_extras(token).unflushed = true;
     if ((action & step::truncate) && !pipe && !os::set_end(entry.handle)) {
         FHSYSE();
         return false;
@@ -176,6 +177,13 @@ bool write_out_buffer(int32_t token) {
     return FHWRAW(token, bytes, count) == count;
 }
 
+namespace {
+bool flush_only_written = true;
+}  // namespace
+
+void set_flush_only_what_was_written(bool on) { flush_only_written = on; }
+bool flush_only_what_was_written() { return flush_only_written; }
+
 bool FHMODE(int32_t token, AccessMode mode) {
     if (token_extras(token).pipe) return switch_pipe(token, mode);
     FileTokenEntry& entry = token_entry(token);
@@ -187,9 +195,12 @@ bool FHMODE(int32_t token, AccessMode mode) {
         ok = write_out_buffer(token);
         extras.buffer = TransferBuffer{};
     } else if (entry.type == FileType::db && (old_mode == AccessMode::modify || old_mode == AccessMode::qxmodify) &&
-               entry.handle >= 0 && !os::flush_file(entry.handle)) {
+               entry.handle >= 0 && (extras.unflushed || !flush_only_what_was_written()) &&
+               !os::flush_file(entry.handle)) {
         FHSYSE();
         ok = false;
+    } else if (entry.type == FileType::db && (old_mode == AccessMode::modify || old_mode == AccessMode::qxmodify)) {
+        extras.unflushed = false;
     }
     extras.held_record = 0;
 
@@ -262,6 +273,8 @@ bool FHOPEN(int32_t token, Existence existence, AccessMode mode) {
             }
         }
     }
+    // A file made here is flushed when it leaves MODIFY, written or not.
+    extras.unflushed = created;
     if (FHMODE(token, mode)) return true;
     if (created) os::delete_file(name);
     return false;

@@ -17,6 +17,12 @@ bool FHOPEN(int32_t token, Existence existence, AccessMode mode);
 // Switches the token's mode along the action tables; on failure the file is CLOSED.
 bool FHMODE(int32_t token, AccessMode mode);
 
+// Whether a DB file leaving MODIFY or QXMODIFY is flushed only when its token
+// wrote, cut or made it since the token's last flush (on, as it starts), or
+// at every such switch, the earlier way, for the tests that compare the two.
+void set_flush_only_what_was_written(bool on);
+bool flush_only_what_was_written();
+
 // Writes out what the token's transfer buffer holds for writing (ST and SB
 // files in WRITE or APPEND) and empties it.
 bool write_out_buffer(int32_t token);

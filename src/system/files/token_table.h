@@ -79,6 +79,10 @@ struct FileTokenExtras {
     os::PipeEnd pipe_end;
     TransferBuffer buffer;
     int32_t held_record = 0;  // the block a FREE file holds, 0 none
+    // Written, cut or made through the token since its last flush: a DB
+    // file left with nothing of the token's own unflushed is not flushed
+    // again as it leaves MODIFY or QXMODIFY.
+    bool unflushed = false;
     std::vector<uint32_t> swap_area;  // the words of a run of blocks in the file's byte order
 };
 

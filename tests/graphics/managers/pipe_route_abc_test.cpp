@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/database/access/krvgetattlib/valve_branch_generation.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/mark_calls.h"
+#include "database/objects/db_kept_reads.h"
 #include "graphics/managers/pipe_editing/muvo_pipe_route.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
 #include "model/elements/wrappers/muvo_element_list.h"
@@ -98,7 +102,134 @@ int route_checks() {
     return 0;
 }
 
+// The route with the branch's world transform read again at each member's
+// point and direction.
+int route_checks_reading_branch_frames_afresh() {
+    DB_KeptReads::setOn(false);
+    return route_checks();
+}
+
+// /P2-V1's arrive point and leave direction through the branch frame kept
+// for the scope, and whether reading the frame afresh gives the same.
+std::string valve_through_the_branch_frame() {
+    const std::unique_ptr<MUVO_PipeElement> valve = routing_pipe("/P2-V1");
+    const std::string kept = routing_text(valve->getAPOS()) + " " + routing_text(valve->getLDIR());
+    DB_KeptReads::setOn(false);
+    const std::string afresh = routing_text(valve->getAPOS()) + " " + routing_text(valve->getLDIR());
+    DB_KeptReads::setOn(true);
+    return kept + (kept == afresh ? " as afresh" : " but afresh " + afresh);
+}
+
+// Within one kept scope the frame of /P2/B1 follows its owners: the zone
+// moved and turned, the pipe moved into another zone that moved, and the
+// move undone (each command line is marked).
+int branch_frame_checks() {
+    prepare_routing_checks();
+    check_output_line("--- checks");
+    const DB_KeptReads reads;
+    check_output_line("at the start " + valve_through_the_branch_frame());
+    type_command_line("/PZ");
+    type_command_line("POS E 100 N 50 U 20");
+    check_output_line("zone moved " + valve_through_the_branch_frame());
+    type_command_line("ORI Y is W and Z is U");
+    check_output_line("zone turned " + valve_through_the_branch_frame());
+    type_command_line("/ZREP");
+    type_command_line("POS E -300 N 0 U 0");
+    type_command_line("INCLUDE /P2");
+    check_output_line("pipe in /ZREP " + valve_through_the_branch_frame());
+    if (db_undo() != 1) return 1;
+    check_output_line("undone " + valve_through_the_branch_frame() + ", error " + std::to_string(db_last_error()));
+    MUVO_Element::setFactory(nullptr);
+    return 0;
+}
+
+// The route of the middle valve of a generated branch of 300 under /P1,
+// its zone moved and turned: the dump, and whether the build with the
+// branch's world transform read again at each member's point and direction
+// dumps the same.
+int generated_route_checks() {
+    prepare_routing_checks();
+    check_output_line("--- checks");
+    type_command_line("/PZ");
+    type_command_line("POS E 1000 N -500 U 250");
+    type_command_line("ORI Y is W and Z is U");
+    bench::valve_branch::Branch branch;
+    constexpr int kValves = 300;
+    if (!bench::valve_branch::generate(branch, kValves)) return 1;
+    const bench::valve_branch::Reference& middle = branch.valves[kValves / 2];
+    MUVO_ElementList selection;
+    selection.addObjectToList(new MUVO_PipeElement(DB_Element(DB_Ref(middle[0], middle[1]))));
+    GFX_SelectedObjects& selected = GFX_SelectedObjects::instance();
+    selected.clear();
+    selected.add(selection.getFirst());
+    const MUVO_SelectionEnds ends(selection);
+    const auto dump = [&] {
+        MUVO_PipeRoute route;
+        const MUVO_PipeBranchSegment* leg = route.build(selection, D3_Point(), ends, false);
+        std::ostringstream dumped;
+        dumped << "legs " << route.segmentCount() << ", constraints "
+               << (leg != nullptr ? leg->constraintCount() : -1) << "\n";
+        route.dump(dumped);
+        return dumped.str();
+    };
+    const std::string kept = dump();
+    DB_KeptReads::setOn(false);
+    const std::string afresh = dump();
+    DB_KeptReads::setOn(true);
+    check_output_line(kept.substr(0, kept.find("MUVO_PipeBranchConstraintSegment")));
+    check_output_line(kept == afresh ? "read afresh: the same" : "read afresh:\n" + afresh);
+    selected.clear();
+    MUVO_Element::setFactory(nullptr);
+    return 0;
+}
+
 class PipeRouteOnAbc : public ProjectCommands {};
+
+TEST_F(PipeRouteOnAbc, TheRouteReadingTheBranchFrameAtEachMemberIsTheSame) {
+    const Outcome kept = check_on_design(route_checks);
+    ASSERT_EQ(kept.status, 0) << kept.out << kept.err;
+    const Outcome afresh = check_on_design(route_checks_reading_branch_frames_afresh);
+    ASSERT_EQ(afresh.status, 0) << afresh.out << afresh.err;
+    EXPECT_EQ(checks_of(afresh.out), checks_of(kept.out));
+}
+
+TEST_F(PipeRouteOnAbc, TheRouteOfAGeneratedBranchInATurnedZoneIsTheSameReadingItsFrameAtEachMember) {
+    const Outcome outcome = check_on_design(generated_route_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The branch runs along the zone's X, which the turn lays along the
+    // world's Y.
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "/PZ\n"
+              "legs 1, constraints 297\n"
+              "MUVO_PipeRoute\n"
+              "Head: D3_Point[1000, -500, 250]\n"
+              "Tail: D3_Point[1000, 143200, 250]\n"
+              "Number Branches: 1\n"
+              "================\n"
+              "MUVO_PipeBranchSegment \n"
+              "VALV 1 of BRAN 2 of PIPE /P1  D3_Point[1000, -22, 250]\n"
+              "VALV 300 of BRAN 2 of PIPE /P1  D3_Point[1000, 142722, 250]\n"
+              "   num_constraints 297\n"
+              "\n"
+              "read afresh: the same\n");
+}
+
+TEST_F(PipeRouteOnAbc, AKeptBranchFrameFollowsItsOwnersMovesAndTheirUndo) {
+    const Outcome outcome = check_on_design(branch_frame_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The valve's arrive point and leave direction; the lines of the zones'
+    // names are the navigation's own.
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "at the start (848.00 2000.00 1000.00) (1.00 0.00 0.00) as afresh\n"
+              "/PZ\n"
+              "zone moved (948.00 2050.00 1020.00) (1.00 0.00 0.00) as afresh\n"
+              "zone turned (-1900.00 898.00 1020.00) (0.00 1.00 0.00) as afresh\n"
+              "/ZREP\n"
+              "pipe in /ZREP (548.00 2000.00 1000.00) (1.00 0.00 0.00) as afresh\n"
+              "undone (-1900.00 898.00 1020.00) (0.00 1.00 0.00) as afresh, error 0\n");
+}
 
 TEST_F(PipeRouteOnAbc, SecondPipe) {
     const Outcome outcome = check_on_design(route_checks);

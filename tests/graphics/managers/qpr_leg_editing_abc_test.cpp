@@ -9,6 +9,7 @@
 
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
+#include "database/objects/db_kept_reads.h"
 #include "graphics/managers/pipe_editing/muvo_qpr_operations.h"
 #include "model/elements/wrappers/branch_walk.h"
 #include "model/elements/wrappers/muvo_element.h"
@@ -148,6 +149,18 @@ int leg_checks_counting_the_long_way() {
     return leg_checks();
 }
 
+// Each point and direction read through its branch's world transform
+// afresh, none kept for the extension's or reduction's reads.
+int elbow_road_reading_branch_frames_afresh() {
+    DB_KeptReads::setOn(false);
+    return elbow_road();
+}
+
+int leg_checks_reading_branch_frames_afresh() {
+    DB_KeptReads::setOn(false);
+    return leg_checks();
+}
+
 class RoutingLegsOnAbc : public ProjectCommands {};
 
 // What the elbow road writes.
@@ -185,6 +198,12 @@ TEST_F(RoutingLegsOnAbc, ExtendTurnAndReduceMakeABlobAndAnElbow) {
 // The same with the branch counted where each walk first counted it.
 TEST_F(RoutingLegsOnAbc, TheElbowRoadCountingTheBranchTheLongWayMakesTheSame) {
     const Outcome elbows = check_on_design(elbow_road_counting_the_long_way);
+    ASSERT_EQ(elbows.status, 0) << elbows.out << elbows.err;
+    expect_the_elbow_road(elbows.out);
+}
+
+TEST_F(RoutingLegsOnAbc, TheElbowRoadReadingTheBranchFrameAtEachPointMakesTheSame) {
+    const Outcome elbows = check_on_design(elbow_road_reading_branch_frames_afresh);
     ASSERT_EQ(elbows.status, 0) << elbows.out << elbows.err;
     expect_the_elbow_road(elbows.out);
 }
@@ -256,6 +275,12 @@ TEST_F(RoutingLegsOnAbc, AUsersBlobIsReusedAndAskingChangesNothing) {
 // The same with the branch counted where each walk first counted it.
 TEST_F(RoutingLegsOnAbc, LegChecksCountingTheBranchTheLongWayMakeTheSame) {
     const Outcome outcome = check_on_design(leg_checks_counting_the_long_way);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    expect_the_leg_checks(outcome.out);
+}
+
+TEST_F(RoutingLegsOnAbc, LegChecksReadingTheBranchFrameAtEachPointMakeTheSame) {
+    const Outcome outcome = check_on_design(leg_checks_reading_branch_frames_afresh);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     expect_the_leg_checks(outcome.out);
 }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -131,6 +132,7 @@ protected:
         auto started = std::make_unique<Child>([&] {
             ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
             ::setenv("MUVOWK", work.c_str(), 1);
+            if (records_in_steps) ::setenv("KRV_PLZDAEMON_RECORDS_IN_STEPS", "1", 1);
             ::execl(KRV_PLZDAEMON, KRV_PLZDAEMON, "--location", location.c_str(), "--folder", folder.c_str(),
                     nullptr);
             return 127;
@@ -282,6 +284,8 @@ protected:
     TempDir dir;
     DriverLibrary library{KRV_PLZDRI};
     std::unique_ptr<Child> daemon;
+    // The daemons started record each command in two saves, the earlier way.
+    bool records_in_steps = false;
     std::array<int32_t, 2> extract{}, master{}, e1{}, e2{};
 };
 
@@ -322,6 +326,70 @@ TEST_F(Daemon, TheRequestsCarriedOutAreRecordedAtAAsReceivedCommands) {
               "69 50 failed 31 40: The request from BBB was refused: the request names the file "
               "'abc000/abc999', not the extract's own;"
               "76 50 passed 3 40;");
+}
+
+// Recorded in one save or in two, the earlier way, the same requests leave
+// the same records and claims at A, refusals and a cancel among them.
+TEST_F(Daemon, ARecordInOneSaveIsTheRecordOfTwoSaves) {
+    ASSERT_EQ(stop_daemon(), 0);
+    const fs::path pristine = dir.path() / "pristine-A";
+    fs::copy(aaa(), pristine, fs::copy_options::recursive);
+    const Reference nothing_waits{8213, 9};
+    std::vector<std::string> outcomes;
+    for (const bool in_steps : {false, true}) {
+        records_in_steps = in_steps;
+        fs::remove_all(aaa());
+        fs::copy(pristine, aaa(), fs::copy_options::recursive);
+        // A release waiting with a cancel of its transaction before the
+        // daemon starts: the cancel takes it back.
+        RequestRecord waiting;
+        waiting.id = "waiting-1";
+        waiting.project = "ABC";
+        waiting.from = "BBB";
+        waiting.to = " ";
+        waiting.text = "EXTRACT RELEASE";
+        waiting.database = extract;
+        waiting.dbno = 1;
+        waiting.extno = 2;
+        waiting.dbtype = 1;
+        waiting.words = {e1[0], e1[1]};
+        waiting.user_name = "SYSTEM";
+        waiting.transaction = nothing_waits;
+        RequestRecord cancel = waiting;
+        cancel.id = "waiting-2";
+        cancel.text = "CANCEL";
+        cancel.database = nothing_waits;
+        cancel.words = {0, 0};
+        for (const RequestRecord& handed : {waiting, cancel}) {
+            std::string bytes;
+            std::string error;
+            ASSERT_TRUE(write_request(handed, bytes, error) && put_file(request_file(aaa(), handed.id), bytes, error))
+                << error;
+        }
+        start_daemon();
+        std::string replies;
+        std::string reply;
+        for (const char* id : {"waiting-1", "waiting-2"}) {
+            // A hang guard, not a speed check.
+            for (int i = 0; i < 3000 && !fs::exists(reply_file(aaa(), id)); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            replies += krv::testing::read_whole_file(reply_file(aaa(), id));
+        }
+        replies += std::to_string(ask("CLAIM ELEMENT", {e1, e2}, &reply)) + " " + reply + ";";
+        replies += std::to_string(ask("CLAIM ELEMENT", {e1}, &reply, &master, 1)) + " " + reply + ";";
+        replies += std::to_string(ask("EXTRACT RELEASE", {e2}, &reply)) + " " + reply + ";";
+        replies += std::to_string(ask("EXTRACT ISSUE DB NPS=1,PPS=2", {}, &reply, nullptr, 2, "abc000/abc999")) + " " +
+                   reply + ";";
+        replies += std::to_string(ask("CANCEL", {{0, 0}}, &reply, &nothing_waits)) + " " + reply + ";";
+        ASSERT_EQ(stop_daemon(), 0);
+        outcomes.push_back(replies + "\n" + claims_at_aaa() + "\n" + incoming_at_aaa());
+    }
+    EXPECT_EQ(outcomes[0], outcomes[1]);
+    EXPECT_NE(outcomes[0].find("65 50 passed 0 40;50 52 failed 28 52"), std::string::npos)
+        << "the cancel, then the release it took back: " << outcomes[0];
+    EXPECT_NE(outcomes[0].find("69 50 failed 31 40: The request from BBB was refused"), std::string::npos)
+        << outcomes[0];
 }
 
 TEST_F(Daemon, AnIssueFlushesThenReleasesAndAFailedFlushReleasesNothing) {
@@ -441,6 +509,145 @@ TEST_F(Daemon, TheHubPassesACancelOnToTheLocationWhereTheRequestWaits) {
     EXPECT_TRUE(waiting_requests(bbb).empty());
     daemon_b->send(SIGTERM);
     EXPECT_EQ(daemon_b->wait(), 0);
+}
+
+// The daemon killed at each of its database writes of a claim in turn, on
+// the folders of a project whose earlier claim and record are saved: after
+// every kill the earlier work is all there, the claim was wholly made or not
+// at all, every record of the killed request is whole, and a daemon started
+// again claims and records as before. The kill comes from strace, which ends
+// the daemon as its write begins.
+class DaemonKills : public Daemon {
+protected:
+    static constexpr int kKilledStatus = 1000 + SIGKILL;  // strace ends as its program did
+    static constexpr const char* kEarlier = "41 50 passed 22 40;";
+
+    // The daemon of AAA under strace, its writes traced into trace; killed as
+    // its pwrite64 number kill_at begins, when that is above 0. Without the
+    // leak check, which cannot run under a tracer.
+    std::unique_ptr<Child> start_traced(int kill_at, const fs::path& trace) {
+        const fs::path work = dir.path() / "work-AAA";
+        fs::create_directories(work);
+        fs::remove(heartbeat_file(aaa()));
+        auto started = std::make_unique<Child>([&] {
+            ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
+            ::setenv("MUVOWK", work.c_str(), 1);
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            const std::string options = std::string(asan != nullptr && *asan != 0 ? asan : "") +
+                                        (asan != nullptr && *asan != 0 ? ":" : "") + "detect_leaks=0";
+            ::setenv("ASAN_OPTIONS", options.c_str(), 1);
+            const std::string inject = "inject=pwrite64:signal=SIGKILL:when=" + std::to_string(kill_at);
+            if (kill_at > 0) {
+                ::execlp("strace", "strace", "-qq", "-o", trace.c_str(), "-e", "trace=pwrite64,pwritev,pwritev2",
+                         "-e", inject.c_str(), KRV_PLZDAEMON, "--location", "AAA", "--folder", aaa().c_str(),
+                         nullptr);
+            } else {
+                ::execlp("strace", "strace", "-qq", "-o", trace.c_str(), "-e", "trace=pwrite64,pwritev,pwritev2",
+                         KRV_PLZDAEMON, "--location", "AAA", "--folder", aaa().c_str(), nullptr);
+            }
+            return 127;
+        });
+        // A hang guard, not a speed check.
+        for (int i = 0; i < 6000 && !fs::exists(heartbeat_file(aaa())); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return started;
+    }
+
+    // The claim of /E1 handed into AAA's inbox as the driver hands it in.
+    std::string hand_in_claim(const std::string& id) {
+        RequestRecord request;
+        request.id = id;
+        request.project = "ABC";
+        request.from = "BBB";
+        request.to = " ";
+        request.text = "CLAIM ELEMENT";
+        request.database = extract;
+        request.dbno = 1;
+        request.extno = 2;
+        request.dbtype = 1;
+        request.words = {e1[0], e1[1]};
+        request.user_name = "SYSTEM";
+        std::string bytes;
+        std::string error;
+        if (!write_request(request, bytes, error) || !put_file(request_file(aaa(), id), bytes, error)) return error;
+        return {};
+    }
+
+    static std::size_t pwrites(const fs::path& trace) {
+        const std::string calls = krv::testing::read_whole_file(trace);
+        std::size_t count = 0;
+        for (std::size_t at = calls.find("pwrite64("); at != std::string::npos; at = calls.find("pwrite64(", at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+
+    void restore_aaa(const fs::path& pristine) {
+        fs::remove_all(aaa());
+        fs::copy(pristine, aaa(), fs::copy_options::recursive);
+    }
+};
+
+TEST_F(DaemonKills, AClaimKilledAtAnyWriteIsWhollyMadeOrNotAndTheEarlierWorkIsKept) {
+    std::string reply;
+    ASSERT_EQ(ask("CLAIM ELEMENT", {e2}, &reply), 0) << reply;
+    ASSERT_EQ(stop_daemon(), 0);
+    ASSERT_EQ(claims_at_aaa(), "/E2 -2;");
+    ASSERT_EQ(incoming_at_aaa(), kEarlier);
+    const fs::path pristine = dir.path() / "pristine-A";
+    fs::copy(aaa(), pristine, fs::copy_options::recursive);
+
+    // The writes of a whole claim, from the first one after the daemon
+    // started: its start writes before its first heartbeat.
+    const fs::path trace = dir.path() / "claim.trace";
+    std::unique_ptr<Child> whole = start_traced(0, trace);
+    ASSERT_TRUE(fs::exists(heartbeat_file(aaa()))) << "strace cannot start the daemon here";
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::size_t started = pwrites(trace);
+    ASSERT_TRUE(hand_in_claim("whole-1").empty());
+    for (int i = 0; i < 6000 && !fs::exists(reply_file(aaa(), "whole-1")); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(fs::exists(reply_file(aaa(), "whole-1")));
+    // strace holds termination signals back from itself: the daemon is told.
+    ASSERT_EQ(::kill(std::atoi(krv::testing::read_whole_file(heartbeat_file(aaa())).c_str()), SIGTERM), 0);
+    ASSERT_EQ(whole->wait(), 0);
+    const std::size_t writes = pwrites(trace) - started;
+    ASSERT_GE(writes, 3u) << krv::testing::read_whole_file(trace);
+
+    for (std::size_t k = 1; k <= writes; ++k) {
+        SCOPED_TRACE("killed at write " + std::to_string(k) + " of " + std::to_string(writes));
+        restore_aaa(pristine);
+        std::unique_ptr<Child> killed = start_traced(static_cast<int>(started + k), dir.path() / "killed.trace");
+        ASSERT_TRUE(fs::exists(heartbeat_file(aaa())));
+        ASSERT_TRUE(hand_in_claim("killed-" + std::to_string(k)).empty());
+        // A hang guard, not a speed check.
+        const std::optional<int> ended = killed->wait_for(std::chrono::seconds(120));
+        if (!ended) {
+            ::kill(std::atoi(krv::testing::read_whole_file(heartbeat_file(aaa())).c_str()), SIGKILL);
+            static_cast<void>(killed->wait());
+            FAIL() << "the daemon made fewer writes than the whole claim";
+        }
+        ASSERT_EQ(*ended, kKilledStatus);
+        const std::string claims = claims_at_aaa();
+        EXPECT_TRUE(claims == "/E2 -2;" || claims == "/E1 -2;/E2 -2;") << claims;
+        // The killed request's record, where there is one, is whole: saved
+        // with its outcome, never left "Received".
+        const std::string records = incoming_at_aaa();
+        EXPECT_TRUE(records == kEarlier || records == std::string(kEarlier) + kEarlier) << records;
+        if (records != kEarlier) {
+            EXPECT_EQ(claims, "/E1 -2;/E2 -2;") << "a record of a claim not made";
+        }
+        start_daemon();
+        ASSERT_EQ(ask("CLAIM ELEMENT", {e1}, &reply), 0) << reply;
+        EXPECT_EQ(reply.rfind("CLAIMED 1", 0), 0u) << reply;
+        EXPECT_EQ(stop_daemon(), 0);
+        EXPECT_EQ(claims_at_aaa(), "/E1 -2;/E2 -2;");
+        const std::string after = incoming_at_aaa();
+        EXPECT_TRUE(after.starts_with(kEarlier) && after.ends_with(kEarlier)) << after;
+        if (HasFailure()) return;
+    }
 }
 
 }  // namespace

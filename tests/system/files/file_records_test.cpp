@@ -16,6 +16,7 @@
 #include "platform/os/files.h"
 #include "platform/os/pipes.h"
 #include "support/child_process.h"
+#include "system/files/token_modes.h"
 
 namespace krv {
 namespace {
@@ -279,6 +280,46 @@ TEST_F(DirectBlocks, ByteOrderFollowsThePermanence) {
     EXPECT_EQ(back, words);
     ASSERT_TRUE(FHRREC(work, 1, back, 1));
     EXPECT_EQ(back[0], 1);
+}
+
+// A DB file leaving MODIFY is flushed when its token made, wrote or cut it
+// since its last flush, as every switch flushed it before; one left with
+// nothing unflushed of its own is not flushed again. The earlier way,
+// flushed at every switch, keeps the same bytes.
+TEST_F(DirectBlocks, AFileLeavingModifyIsFlushedOnlyWithWritesOfItsTokenUnflushed) {
+    std::array<int32_t, 2> words{1, 2};
+    const std::array<const int32_t*, 1> run{words.data()};
+    struct Case {
+        const char* steps;  // n: made new, w: a block written, r: a run written, f: FHFLSH, s: to READ and back
+        int flushes;
+        int flushes_the_earlier_way;
+    };
+    for (const Case& c : {Case{"ns", 1, 1}, Case{"s", 0, 1}, Case{"ws", 1, 1}, Case{"rs", 1, 1}, Case{"wfs", 1, 2},
+                          Case{"wsss", 1, 3}, Case{"wswfs", 2, 3}}) {
+        for (const bool earlier : {false, true}) {
+            SCOPED_TRACE(std::string(c.steps) + (earlier ? " the earlier way" : ""));
+            const std::string name = path(std::string("flushed-") + c.steps + (earlier ? "-1" : "-0"));
+            if (c.steps[0] != 'n') {
+                ASSERT_TRUE(FHSWIT(open(name, "NEW,MODIFY", "DB,BL 2"), "CLOSED"));
+            }
+            set_flush_only_what_was_written(!earlier);
+            os::clear_faults();
+            int32_t token = c.steps[0] == 'n' ? open(name, "NEW,MODIFY", "DB,BL 2") : open(name, "OLD,MODIFY", "DB,BL 2");
+            ASSERT_NE(token, 0);
+            for (const char* step = c.steps; *step != 0; ++step) {
+                const bool done = *step == 'n' || (*step == 'w' && FHWREC(token, 2, words, 2)) ||
+                                  (*step == 'r' && fh_write_blocks(token, 1, run, 2)) ||
+                                  (*step == 'f' && FHFLSH(token)) ||
+                                  (*step == 's' && FHSWIT(token, "READ") && FHSWIT(token, "MODIFY"));
+                ASSERT_TRUE(done) << *step;
+            }
+            EXPECT_EQ(os::completed_calls(os::FaultedCall::sync), earlier ? c.flushes_the_earlier_way : c.flushes);
+            ASSERT_TRUE(FHSWIT(token, "CLOSED"));
+            set_flush_only_what_was_written(true);
+        }
+        const std::string bytes = read_whole_file(path(std::string("flushed-") + c.steps + "-0"));
+        EXPECT_EQ(bytes, read_whole_file(path(std::string("flushed-") + c.steps + "-1")));
+    }
 }
 
 TEST_F(DirectBlocks, EveryWordOfALongFileBlockIsTurnedAround) {

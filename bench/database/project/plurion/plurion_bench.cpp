@@ -138,6 +138,14 @@ void BM_ClaimThroughDriverAndDaemon(benchmark::State& state) {
     state.counters["failed"] = static_cast<double>(failed);
 }
 
+// The same with each request recorded in two saves of the transaction
+// database, as it is taken and once answered: the earlier way.
+void BM_ClaimRecordedInTwoSaves(benchmark::State& state) {
+    ::setenv("KRV_PLZDAEMON_RECORDS_IN_STEPS", "1", 1);
+    BM_ClaimThroughDriverAndDaemon(state);
+    ::unsetenv("KRV_PLZDAEMON_RECORDS_IN_STEPS");
+}
+
 // An echo of empty files: each request renamed away, answered by an empty
 // reply written and renamed into place.
 void echo(const fs::path& folder) {
@@ -190,6 +198,7 @@ void BM_PlainFileHandshake(benchmark::State& state) {
 // file. Extract 3 is none: the daemon refuses the request before it touches
 // a database, which leaves the driver's and daemon's own handshake.
 BENCHMARK(BM_ClaimThroughDriverAndDaemon)->ArgName("extract")->Arg(2)->Arg(3)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClaimRecordedInTwoSaves)->ArgName("extract")->Arg(2)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainFileHandshake)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

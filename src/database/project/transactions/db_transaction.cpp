@@ -100,7 +100,7 @@ bool DB_Transaction::store(const DB_DB* database, const krv::DB_TransCommand* co
     const int32_t complete = krv::DB_TransStates::instance().operationComplete->code();
     return writeRecords(records, [&] {
         return storeRecords(*records, sessionPlace(), fields, command, operation, failed, outcome, comment, complete,
-                            nullptr);
+                            nullptr, stamp_now());
     });
 }
 
@@ -117,7 +117,7 @@ DB_Element DB_Transaction::storeWaiting(const DB_DB* database, const krv::DB_Tra
     const MR_Message none;
     if (!writeRecords(records, [&] {
             return storeRecords(*records, sessionPlace(), fields, command, operation, false, none, comment, wait,
-                                &made);
+                                &made, stamp_now());
         })) {
         return DB_Element();
     }
@@ -133,6 +133,25 @@ bool DB_Transaction::settle(const DB_Element& command, bool failed, bool cancell
 
 DB_Element DB_Transaction::storeReceived(DB_DB& records, const DB_ReceivedCommand& received) {
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_Transaction::storeReceived");
+    DB_Element made;
+    if (!writeRecords(&records, [&] { return storeReceivedRecords(records, received, made); })) return DB_Element();
+    return made;
+}
+
+DB_Element DB_Transaction::storeAnswered(DB_DB& records, const DB_ReceivedCommand& received, bool failed,
+                                         bool cancelled, const MR_Message& outcome) {
+    const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_Transaction::storeAnswered");
+    DB_Element made;
+    if (!writeRecords(&records, [&] {
+            return storeReceivedRecords(records, received, made) &&
+                   settleRecords(made, failed, cancelled, outcome);
+        })) {
+        return DB_Element();
+    }
+    return made;
+}
+
+bool DB_Transaction::storeReceivedRecords(DB_DB& records, const DB_ReceivedCommand& received, DB_Element& made) {
     Place place;
     place.location = received.origin;
     if (received.user.isNull() || !received.user->mrbGetAtt(ATT_NAME->hashValue(), place.user)) {
@@ -144,15 +163,9 @@ DB_Element DB_Transaction::storeReceived(DB_DB& records, const DB_ReceivedComman
     fields.state = state_code("Received");
     fields.local = false;
     const int32_t ready = state_code("Operation Ready");
-    DB_Element made;
     const MR_Message none;
-    if (!writeRecords(&records, [&] {
-            return storeRecords(records, place, fields, received.command, received.operation, false, none,
-                                received.comment, ready, &made);
-        })) {
-        return DB_Element();
-    }
-    return made;
+    return storeRecords(records, place, fields, received.command, received.operation, false, none, received.comment,
+                        ready, &made, received.takenAt.value_or(stamp_now()));
 }
 
 bool DB_Transaction::settleReceived(DB_DB& records, const DB_Element& command, bool failed, bool cancelled,
@@ -202,8 +215,8 @@ bool DB_Transaction::writeRecords(DB_DB* records, const std::function<bool()>& r
 bool DB_Transaction::storeRecords(DB_DB& records, const Place& place, const CommandFields& fields,
                                   const krv::DB_TransCommand* command, const krv::DB_TransOperation* operation,
                                   bool failed, const MR_Message& outcome, const std::string& comment,
-                                  int32_t operationState, DB_Element* made_out) {
-    const krv::DB_TransactionDate stamp = stamp_now();
+                                  int32_t operationState, DB_Element* made_out,
+                                  const krv::DB_TransactionDate& stamp) {
     const DB_Element location = todaysLocation(records, place);
     if (location.isNull()) return false;
     const DB_Element made = createCommand(location, fields, command, failed, comment, stamp);

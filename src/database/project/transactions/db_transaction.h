@@ -12,10 +12,12 @@
 // failure, the failure list of its messages.
 // The daemon of a location records there the commands other locations ask of
 // it, in a transaction database it opens itself: under the asking user and
-// the asking location, "Received" while it carries them out.
+// the asking location, in one save once answered (or "Received" while it
+// carries them out and settled after, in two).
 // Implemented in db_transaction.cpp and db_transaction_checks.cpp.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +43,8 @@ struct DB_ReceivedCommand {
     const krv::DB_TransCommand* command = nullptr;
     const krv::DB_TransOperation* operation = nullptr;
     std::string comment;    // the asking command line
+    // When the request was taken; the moment it is recorded when unset.
+    std::optional<krv::DB_TransactionDate> takenAt;
 };
 
 class DB_Transaction {
@@ -84,6 +88,11 @@ public:
     // Its outcome once answered, as settle gives a waiting record's.
     bool settleReceived(DB_DB& records, const DB_Element& command, bool failed, bool cancelled,
                         const MR_Message& outcome);
+    // Both in one save, once the request is answered: the record as
+    // storeReceived makes it, dated when it was taken, settled with the
+    // outcome as settleReceived settles it.
+    DB_Element storeAnswered(DB_DB& records, const DB_ReceivedCommand& received, bool failed, bool cancelled,
+                             const MR_Message& outcome);
 
     // Whether a user may put the text on the attribute of the element: only
     // OPSTAT and OUTSTA are governed, and of them only "Wait" to "Cancelled"
@@ -162,7 +171,8 @@ private:
     bool storeRecords(DB_DB& records, const Place& place, const CommandFields& fields,
                       const krv::DB_TransCommand* command, const krv::DB_TransOperation* operation, bool failed,
                       const MR_Message& outcome, const std::string& comment, int32_t operationState,
-                      DB_Element* made);
+                      DB_Element* made, const krv::DB_TransactionDate& stamp);
+    bool storeReceivedRecords(DB_DB& records, const DB_ReceivedCommand& received, DB_Element& made);
     bool settleRecords(const DB_Element& command, bool failed, bool cancelled, const MR_Message& outcome);
     bool storeFailures(const DB_Element& list, const MR_Message& message, const krv::DB_TransactionDate& stamp);
 

@@ -62,7 +62,10 @@ bool representation_value(int32_t& out);
 
 // ---- Attributes of another element (the current stack is kept) ----------
 int32_t integer_attribute_of(const DB_Ref& reference, int32_t code);  // (0)
+// The types last asked are kept until any database changes or opens, or a
+// trace goes on; off, every answer is read (for the tests that compare).
 int32_t type_of(const DB_Ref& reference);                            // (0)
+void keep_types(bool keep);
 bool reference_attribute_of(const DB_Ref& reference, int32_t code, DB_Ref& out);
 
 // ---- Walking the members -----------------------------------------------------

@@ -322,8 +322,10 @@ void GTSTDT(int32_t type, std::span<float, 12> frame, std::span<float, 3> start,
             Point origin{};
             int32_t s1 = 0;
             int32_t s2 = 0;
-            PICAOR(orientation, s1);
-            PICOPS(origin, s2);
+            if (!section_catalogue_frame(orientation, s1, origin, s2)) {
+                PICAOR(orientation, s1);
+                PICOPS(origin, s2);
+            }
             boxes::failed();
             if (s1 != 0 || s2 != 0) {
                 ierr = 1;

@@ -6,6 +6,7 @@
 #include "database/access/getattlib/typed_getters.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbgenlib/owner_chain.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/cache/pline_cache.h"
@@ -166,6 +167,51 @@ void PICAOR(std::span<float, 9> orientation, int32_t& status) {
     } else {
         status = kPlineUnsuitableElement;
     }
+}
+
+namespace {
+bool share_section_frame = true;
+}  // namespace
+
+void share_section_catalogue_frame(bool share) { share_section_frame = share; }
+
+// What PICAOR and PICOPS each work out of a section's axes, in their order:
+// the neutral axis's frame is PICAOR's orientation and the frame in which
+// PICOPS places the joint line, so one reading serves both.
+bool section_catalogue_frame(std::span<float, 9> orientation, int32_t& orientation_status,
+                             std::span<float, 3> origin, int32_t& origin_status) {
+    if (!share_section_frame || db_memos_hidden_by_trace()) return false;
+    const std::array<int32_t, 2> element = current_reference();
+    if (current_element_type() != types::kSection) return false;
+    std::array<float, 9> axes{};
+    std::array<float, 3> start{};
+    std::array<float, 3> end{};
+    int32_t status = 0;
+    GSCORI(element, axes, start, end, status);
+    if (status != 0) return false;
+    std::fill(orientation.begin(), orientation.end(), 0.0F);
+    float nx = 0.0F;
+    float ny = 0.0F;
+    ROTNAX(element, axes, orientation, nx, ny, orientation_status);
+    std::fill(origin.begin(), origin.end(), 0.0F);
+    const DB_Ref key(element[0], element[1]);
+    if (pline_cache_get_origin(key, origin) != 0) {
+        origin_status = 0;
+        return true;
+    }
+    std::array<float, 9> joint{};
+    float x = 0.0F;
+    float y = 0.0F;
+    GJLORI(element, axes, joint, x, y, origin_status);
+    if (origin_status == 0) origin_status = orientation_status;
+    if (origin_status != 0) return true;
+    std::array<float, 3> found{};
+    std::array<float, 9> turned{};
+    std::copy(orientation.begin(), orientation.end(), turned.begin());
+    mathlib::store(found, profile_origin(start, turned, x, y));
+    std::copy(found.begin(), found.end(), origin.begin());
+    pline_cache_put_origin(key, origin);
+    return true;
 }
 
 }  // namespace krv

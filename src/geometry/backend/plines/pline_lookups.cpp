@@ -1,8 +1,11 @@
 // The p-line set walk and the lookups on it.
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/changes/dbgenlib/owner_chain.h"
@@ -74,10 +77,76 @@ bool named_neutral_axis(std::span<const int32_t, 2> set, std::span<const int32_t
     return true;
 }
 
-}  // namespace
+// What a lookup found from a specification reference: the members of one
+// profile ask the same few lookups of the same catalogue component, each a
+// walk through the catalogue and back. A lookup's answer is a matter of the
+// catalogue alone, which changes only with the change total.
+class FoundPlines {
+public:
+    struct Found {
+        int32_t key = 0;
+        std::array<int32_t, 2> pline{};
+        std::array<int32_t, 2> set{};
+    };
+    static constexpr int32_t kNeutralAxis = 0;  // no p-line key is 0
 
-void GTPLID(int32_t key, std::span<int32_t, 2> pline, std::span<int32_t, 2> set) {
-    const RoutineTrace<kLibrariesFlag> trace("pllib/GTPLID");
+    bool keep = true;
+
+    // The specification reference of the current element when the lookup
+    // may be answered from what is kept; false where it must walk.
+    bool usable(std::array<int32_t, 2>& specification) {
+        if (!keep || db_last_error() != 0 || db_memos_hidden_by_trace()) return false;
+        if (total_ != db_change_total() || openings_ != db_openings()) {
+            slots_ = {};
+            total_ = db_change_total();
+            openings_ = db_openings();
+        }
+        if (!read_reference(kSpecificationReference, specification) || is_null_reference(specification)) {
+            db_clear_error();
+            return false;
+        }
+        return true;
+    }
+    const Found* find(const std::array<int32_t, 2>& specification, int32_t asked) const {
+        for (const Slot& slot : slots_)
+            if (slot.used && slot.specification == specification && slot.asked == asked) return &slot.found;
+        return nullptr;
+    }
+    void add(const std::array<int32_t, 2>& specification, int32_t asked, const Found& found) {
+        if (total_ != db_change_total() || openings_ != db_openings()) return;
+        slots_[next_] = {true, specification, asked, found};
+        next_ = (next_ + 1) % slots_.size();
+    }
+    void clear() { slots_ = {}; }
+
+private:
+    struct Slot {
+        bool used = false;
+        std::array<int32_t, 2> specification{};
+        int32_t asked = 0;
+        Found found;
+    };
+    std::array<Slot, 8> slots_{};
+    std::size_t next_ = 0;
+    uint64_t total_ = 0;
+    uint64_t openings_ = 0;
+};
+
+FoundPlines& found_plines() {
+    static FoundPlines kept;
+    return kept;
+}
+
+void answer(const FoundPlines::Found& found, std::span<int32_t, 2> pline, std::span<int32_t, 2> set) {
+    std::copy(found.pline.begin(), found.pline.end(), pline.begin());
+    std::copy(found.set.begin(), found.set.end(), set.begin());
+}
+
+FoundPlines::Found found_of(int32_t key, std::span<const int32_t, 2> pline, std::span<const int32_t, 2> set) {
+    return {key, {pline[0], pline[1]}, {set[0], set[1]}};
+}
+
+void find_pline(int32_t key, std::span<int32_t, 2> pline, std::span<int32_t, 2> set) {
     clear(pline);
     clear(set);
     const DB_StackGuard keep;
@@ -88,8 +157,7 @@ void GTPLID(int32_t key, std::span<int32_t, 2> pline, std::span<int32_t, 2> set)
     db_clear_error();
 }
 
-void GTNAID(int32_t& key, std::span<int32_t, 2> pline, std::span<int32_t, 2> set) {
-    const RoutineTrace<kLibrariesFlag> trace("pllib/GTNAID");
+void find_neutral_axis(int32_t& key, std::span<int32_t, 2> pline, std::span<int32_t, 2> set) {
     key = kPlineDefaultKey;
     clear(pline);
     clear(set);
@@ -104,6 +172,42 @@ void GTNAID(int32_t& key, std::span<int32_t, 2> pline, std::span<int32_t, 2> set
             const ElementRef found = current_reference();
             std::copy(found.begin(), found.end(), pline.begin());
         }
+    }
+    db_clear_error();
+}
+
+}  // namespace
+
+void keep_found_plines(bool keep) {
+    found_plines().keep = keep;
+    found_plines().clear();
+}
+
+void GTPLID(int32_t key, std::span<int32_t, 2> pline, std::span<int32_t, 2> set) {
+    const RoutineTrace<kLibrariesFlag> trace("pllib/GTPLID");
+    FoundPlines& kept = found_plines();
+    std::array<int32_t, 2> specification{};
+    const bool usable = key != FoundPlines::kNeutralAxis && kept.usable(specification);
+    if (const FoundPlines::Found* found = usable ? kept.find(specification, key) : nullptr) {
+        answer(*found, pline, set);
+    } else {
+        find_pline(key, pline, set);
+        if (usable) kept.add(specification, key, found_of(key, pline, set));
+    }
+    db_clear_error();
+}
+
+void GTNAID(int32_t& key, std::span<int32_t, 2> pline, std::span<int32_t, 2> set) {
+    const RoutineTrace<kLibrariesFlag> trace("pllib/GTNAID");
+    FoundPlines& kept = found_plines();
+    std::array<int32_t, 2> specification{};
+    const bool usable = kept.usable(specification);
+    if (const FoundPlines::Found* found = usable ? kept.find(specification, FoundPlines::kNeutralAxis) : nullptr) {
+        key = found->key;
+        answer(*found, pline, set);
+    } else {
+        find_neutral_axis(key, pline, set);
+        if (usable) kept.add(specification, FoundPlines::kNeutralAxis, found_of(key, pline, set));
     }
     db_clear_error();
 }

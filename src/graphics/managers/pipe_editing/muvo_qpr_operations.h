@@ -131,6 +131,9 @@ private:
     bool getElementLeaveData(const MUVO_PipeElement* element, D3_Vector& arrive, D3_Vector& leave) const;
     bool getElementLeaveData(const MUVO_PipeElement* element, D3_Point& point, D3_Vector& arrive,
                              D3_Vector& leave) const;
+    // The leave data (leave_side) or the arrive data of an element a leg is
+    // extended or reduced from.
+    bool endData(const MUVO_PipeElement* element, bool leave_side, D3_Vector& arrive, D3_Vector& leave) const;
 
     MUVO_Element* significantLegElement(const MUVO_Element* element, const D3_Vector& direction, bool whole_leg,
                                         bool leave_side) const;

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "database/dictionary/element_types.h"
+#include "database/objects/db_kept_reads.h"
 #include "geometry/planar/d3_line.h"
 #include "geometry/values/router_angles.h"
 #include "graphics/managers/pipe_editing/muvo_pipe_route.h"
@@ -180,6 +181,9 @@ void MUVO_PipeRoute::collectRouteElements(RouteElements& elements, const MUVO_El
 
 MUVO_PipeBranchSegment* MUVO_PipeRoute::build(const MUVO_ElementList& selection, const D3_Point& /*point*/,
                                               const MUVO_SelectionEnds& ends, bool include_attachments) {
+    // The walk reads each member's points and directions through the
+    // branch's world transform: it is read once for the walk.
+    const DB_KeptReads reads;
     ends_ = ends;
     const double axial = ends.axialLength();
     const double lateral = ends.lateralOffset();

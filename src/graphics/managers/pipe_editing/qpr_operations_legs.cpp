@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "database/dictionary/element_types.h"
+#include "database/objects/db_kept_reads.h"
 #include "geometry/values/router_angles.h"
 #include "graphics/drawlist/error_alerts.h"
 #include "graphics/managers/gfx_trace.h"
@@ -245,12 +246,20 @@ bool MUVO_QPR_Operations::correctPreviousSignificantElement_FromADIR(const MUVO_
     return correctPreviousSignificantElement(element, false);
 }
 
+bool MUVO_QPR_Operations::endData(const MUVO_PipeElement* element, bool leave_side, D3_Vector& arrive,
+                                  D3_Vector& leave) const {
+    // The element's point and directions are each read through its branch's
+    // world transform: it is read once for the three.
+    const DB_KeptReads reads;
+    return leave_side ? getElementLeaveData(element, arrive, leave) : getElementArriveData(element, arrive, leave);
+}
+
 MUVO_PipeElement* MUVO_QPR_Operations::extendLeg(const MUVO_PipeElement* element, const D3_Point& point,
                                                  bool leave_side) {
     if (element == nullptr) return nullptr;
     D3_Vector a;
     D3_Vector l;
-    if (!(leave_side ? getElementLeaveData(element, a, l) : getElementArriveData(element, a, l))) return nullptr;
+    if (!endData(element, leave_side, a, l)) return nullptr;
     const bool straight = is_opposed(a, l);
     const double bore = leave_side ? element->getLBOR() : element->getABOR();
     const bool reused = straight && element->isBLOB();
@@ -283,7 +292,7 @@ MUVO_PipeElement* MUVO_QPR_Operations::reduceLeg(const MUVO_PipeElement* element
     if (element == nullptr) return nullptr;
     D3_Vector a;
     D3_Vector l;
-    if (!(leave_side ? getElementLeaveData(element, a, l) : getElementArriveData(element, a, l))) return nullptr;
+    if (!endData(element, leave_side, a, l)) return nullptr;
     const bool straight = is_opposed(a, l);
     const double bore = leave_side ? element->getLBOR() : element->getABOR();
     const bool reused = straight && element->isBLOB();

@@ -6,6 +6,7 @@
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/elements/db_scan.h"
 #include "model/elements/items/item_codes.h"
+#include "model/elements/items/item_reads.h"
 #include "system/text/name_codes.h"
 
 namespace ea = krv::element_access;
@@ -65,9 +66,19 @@ int32_t DB_DPrim::buildGeometrySet(const DB_Ref& /*source*/, int32_t /*negative*
     return 0;
 }
 
+namespace {
+bool build_where_current = true;
+}  // namespace
+
+void DB_DPrim::buildWhereCurrent(bool build) { build_where_current = build; }
+
 int32_t DB_DPrim::primitiveModel(D3_Transform& transform) {
     int32_t id = 0;
-    {
+    if (m_scan != nullptr && build_where_current && krv::item_reads::is_current(m_ref)) {
+        // The scan goes to the element and back itself: from the element
+        // itself that is all the move here would do.
+        id = m_scan->elementPrimitiveAny(m_ref, transform);
+    } else {
         const DB_StackGuard guard;
         if (m_scan != nullptr && ea::go_to(m_ref)) id = m_scan->elementPrimitiveAny(m_ref, transform);
     }

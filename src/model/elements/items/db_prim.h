@@ -27,6 +27,10 @@ public:
     int32_t childModel(D3_Transform& transform) override;
     int32_t primitiveModel(D3_Transform& transform) override;
     int32_t buildGeometrySet(const DB_Ref& source, int32_t negative, D3_Transform& transform) override;
+
+    // Off, the primitive's element is made current again even when it is
+    // current already (for the tests that compare).
+    static void buildWhereCurrent(bool build);
 };
 
 // A negative model primitive, cutting its owner.

@@ -11,6 +11,7 @@
 #include "model/elements/wrappers/element_type_tests.h"
 #include "model/elements/wrappers/muvo_branch_ends.h"
 #include "model/elements/wrappers/muvo_pipe_element.h"
+#include "model/elements/wrappers/wrapper_kept_reads.h"
 #include "model/elements/wrappers/wrapper_trace.h"
 
 namespace {
@@ -22,9 +23,24 @@ constexpr double kElbowDeflection = 0.5;
 // An elbow with no permitted ranges turns by exactly this.
 constexpr double kStandardElbowAngle = 90.0;
 
+// Within a DB_KeptReads scope a walk over the branch's members reads the
+// branch's transform through its owners once, not at each member's point
+// and direction. What was read while the scopes forgot (the generation
+// moved) is not kept.
 D3_Transform branch_transform(const MUVO_PipeElement& pipe) {
     MUVO_Element branch(pipe.getBranchEle());
-    return branch.getTransform();
+    const bool keeps = !branch.element().isNull() && !branch.element()->ref().isPseudo();
+    const uint64_t key = keeps ? krv::wrapper_kept_key(branch.element()->ref()) : 0;
+    const krv::WrapperKeptReads* before = keeps ? krv::wrapper_kept_reads() : nullptr;
+    const uint64_t generation = before != nullptr ? before->generation : 0;
+    if (before != nullptr) {
+        const auto found = before->branch_frames.find(key);
+        if (found != before->branch_frames.end()) return found->second;
+    }
+    const D3_Transform frame = branch.getTransform();
+    krv::WrapperKeptReads* after = before != nullptr ? krv::wrapper_kept_reads() : nullptr;
+    if (after != nullptr && after->generation == generation) after->branch_frames.emplace(key, frame);
+    return frame;
 }
 
 D3_Point world_point(const MUVO_PipeElement& pipe, const DB_Attribute& attribute) {

@@ -10,6 +10,7 @@ WrapperKeptReads* wrapper_kept_reads() {
     if (const uint64_t generation = DB_KeptReads::generation(); generation != kept.generation) {
         kept.movable.clear();
         kept.host_frames.clear();
+        kept.branch_frames.clear();
         kept.generation = generation;
     }
     return &kept;

@@ -1,11 +1,17 @@
 // A section's build takes the standard data's frame read when its item was
 // made; the sample's sections, one with tilted ends and one moved between
 // two builds of the same item, build the same trees, bit for bit, as with
-// the standard data read again.
+// the standard data read again. The standard data's catalogue frame, its
+// axes read once for its orientation and origin and its p-lines found from
+// the lookups kept, answers what the two routines answer each for itself,
+// walking the catalogue afresh. The types kept of elements last asked
+// and a primitive built from where it is current build what each read and
+// move afresh builds, and a deleted element's kept type goes with it.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +20,7 @@
 #include "database/access/family_registration.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "geometry/backend/boxes/element_boxes.h"
 #include "geometry/backend/cache/pline_cache.h"
 #include "geometry/backend/elements/element_geometry.h"
 #include "geometry/backend/geometry_callbacks.h"
@@ -22,7 +29,12 @@
 #include "geometry/modeller/gm_cc_queries.h"
 #include "geometry/modeller/gm_cc_removal.h"
 #include "geometry/modeller/gm_forms_trees.h"
+#include "geometry/backend/access/element_access.h"
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/section_frames.h"
+#include "model/elements/items/db_prim.h"
 #include "model/elements/items/db_sctn.h"
+#include "system/text/name_codes.h"
 #include "project_commands_fixture.h"
 
 namespace krv::testing::section_frames {
@@ -137,7 +149,120 @@ int section_checks() {
     return 0;
 }
 
+// GTSTDT's frame, ends, directions, catalogue and status for the section.
+std::string standard_data(std::string_view name) {
+    DGOTO(sample_element(name));
+    std::array<float, 12> frame{};
+    std::array<float, 3> start{};
+    std::array<float, 3> start_direction{};
+    std::array<float, 3> end{};
+    std::array<float, 3> end_direction{};
+    std::array<int32_t, 2> catalogue{};
+    int32_t status = 0;
+    GTSTDT(name_code("SCTN"), frame, start, start_direction, end, end_direction, catalogue, status);
+    std::string text = std::string(name) + " " + std::to_string(status) + " " + std::to_string(catalogue[0]) + "/" +
+                       std::to_string(catalogue[1]);
+    for (const auto values : {std::span<const float>(frame), std::span<const float>(start),
+                              std::span<const float>(start_direction), std::span<const float>(end),
+                              std::span<const float>(end_direction)})
+        for (const float f : values) text += " " + exact(f);
+    return text + " error " + std::to_string(db_last_error());
+}
+
+// Each section's standard data and solid from empty caches, then again from
+// what the first round kept.
+std::string every_standard_data() {
+    std::string text;
+    pline_cache_clear();
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string_view name : {"/BEAM1", "/BEAM2", "/BEAM3", "/COL1", "/COL2", "/TILTED", "/BARE", "/ODD"}) {
+            text += standard_data(name) + "\n";
+            db_clear_error();
+        }
+        text += every_section();
+    }
+    return text;
+}
+
+// The module's start as the scan needs it, then the lines typed.
+void start_with(std::initializer_list<std::string_view> lines) {
+    KRVPPG();
+    CATPPG();
+    ovx_set_scan_options(0, 0, 0, 0, 0, 0);
+    for (const std::string_view line : lines) type_command_line(line);
+    db_clear_error();
+    check_output_line("--- checks");
+}
+
+int shared_frame_checks() {
+    // Tilted ends and a bearing angle; no profile; a justification line that
+    // the profile's p-lines do not hold.
+    start_with({"/FRAME1", "NEW SCTN /TILTED", "POSS E 0 N 500 U 1000", "POSE E 3000 N 900 U 1400", "DRNS W 20 D",
+                "DRNE E 10 N", "BANG 30", "SPRE /STEEL-100X200", "JUSL \"TOS\"", "/FRAME1", "NEW SCTN /BARE",
+                "POSS E 0 N 0 U 0", "POSE E 0 N 0 U 2000", "/FRAME1", "NEW SCTN /ODD", "POSS E 0 N 0 U 0",
+                "POSE E 1000 N 1000 U 0", "SPRE /STEEL-100X200", "JUSL \"XYZ\""});
+    share_section_catalogue_frame(false);
+    keep_found_plines(false);
+    const std::string apart = every_standard_data();
+    share_section_catalogue_frame(true);
+    keep_found_plines(true);
+    const std::string shared = every_standard_data();
+    check_output_line(shared == apart ? "alike" : "differ:\n" + apart + "against\n" + shared);
+    check_output_line(shared.find("/BEAM1 0 ") != std::string::npos ? "read" : "not read:\n" + shared);
+    return 0;
+}
+
+std::string every_primitive() {
+    std::string text;
+    for (const std::string_view name :
+         {"/SHELL", "/BORE", "/SADDLE1", "/SADDLE2", "/CASING", "/BOXA", "/PUMPA-MOTOR", "/TBOX", "/TCYL"})
+        text += built(name) + "\n";
+    return text;
+}
+
+int primitive_checks() {
+    // Members of a template, built in the tree of the template's owner.
+    start_with({"/LINES1", "NEW BOX /TBOX", "POS E 100 N 0 U 0", "XLEN 100", "YLEN 200", "ZLEN 300", "/LINES1",
+                "NEW CYLI /TCYL", "DIAM 50", "HEIG 400", "NEW NCYL /TBORE", "DIAM 20", "HEIG 400"});
+    element_access::keep_types(false);
+    DB_DPrim::buildWhereCurrent(false);
+    const std::string afresh = every_primitive() + every_primitive();
+    element_access::keep_types(true);
+    DB_DPrim::buildWhereCurrent(true);
+    const std::string kept = every_primitive() + every_primitive();
+    check_output_line(kept == afresh ? "alike" : "differ:\n" + afresh + "against\n" + kept);
+    check_output_line(kept.find("no item") == std::string::npos ? "all built" : "not all built:\n" + kept);
+
+    // A type kept goes with its element.
+    const std::array<int32_t, 2> saddle = sample_element("/SADDLE2");
+    const DB_Ref reference(saddle[0], saddle[1]);
+    const int32_t before = element_access::type_of(reference);
+    type_command_line("/SADDLE2");
+    type_command_line("DELETE BOX");
+    db_clear_error();
+    const int32_t after = element_access::type_of(reference);
+    element_access::keep_types(false);
+    const int32_t read = element_access::type_of(reference);
+    element_access::keep_types(true);
+    check_output_line(std::to_string(before == name_code("BOX")) + " " + std::to_string(after) + " " +
+                      std::to_string(read));
+    db_clear_error();
+    return 0;
+}
+
 class SectionFramesOnAbc : public ProjectCommands {};
+
+TEST_F(SectionFramesOnAbc, KeptTypesAndPrimitivesBuiltWhereCurrentBuildWhatTheReadsAfreshBuild) {
+    const Outcome outcome = check_on_design(primitive_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out), "--- checks\nalike\nall built\n/SADDLE2\n/VESSEL\n1 0 0\n");
+}
+
+TEST_F(SectionFramesOnAbc, TheCatalogueFrameReadOnceAnswersWhatItsTwoRoutinesAnswer) {
+    const Outcome outcome = check_on_design(shared_frame_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out), "--- checks\nalike\nread\n");
+}
 
 TEST_F(SectionFramesOnAbc, TheKeptStandardFrameBuildsWhatTheStandardDataReadAgainBuilds) {
     const Outcome outcome = check_on_design(section_checks);
