@@ -92,6 +92,28 @@ const LineMacroFiles& kept_line_macros() {
         {"readback.mac",
          "!g = OBJECT FILE('kept_closed.txt')\n!a = !g.READFILE()\nQ VAR !a\n!h = OBJECT FILE('kept_wrong.txt')\n"
          "!b = !h.READFILE()\nQ VAR !b\n"},
+        // A REPORT over six boxes read an entry a pass, through its end at
+        // pass 7 and again after INITIALISE, its ARRAYs asked and gathered;
+        // then two entries a pass with a count made unset at pass 5, so that
+        // each pass after it fails and goes on; and an ARRAY's EVALUATE,
+        // which runs its records.
+        {"krboxes.mac", "DO !i FROM 1 TO 6\nNEW BOX /KRB$!i\nXLEN (100 * !i)\nENDDO\n"},
+        {"reports.mac",
+         "!k = OBJECT COLLECTION()\n!k.SCOPE(OBJECT DBREF('/KRZ'))\n!k.ADDTYPE('BOX')\n"
+         "!cols[1] = OBJECT COLUMN(OBJECT EXPRESSION('ATTRIB NAME'), FALSE, TRUE, 'N')\n"
+         "!cols[2] = OBJECT COLUMN(OBJECT EXPRESSION('XLEN'), FALSE, TRUE, 'X')\n!t = OBJECT TABLE(!k, !cols)\n"
+         "!t.EVALUATE()\n!f = OBJECT COLUMNFORMAT()\n!!KREP = OBJECT REPORT(!t)\n!!KREP.ADDCOLUMN('N', !f, 'Name')\n"
+         "!!KREP.ADDCOLUMN('X', !f, 'Length')\n!d = OBJECT ARRAY()\n!e = OBJECT ARRAY()\n!all = ARRAY()\n"
+         "DO !i FROM 1 TO 9\n!more = !!KREP.NEXTENTRIES(1, !d, !e)\n!at = !!KREP.NEXTENTRIESINDEX()\n"
+         "!n = !d.SIZE()\n!all.APPENDARRAY(!d)\n$P entries $!i $!more $!at $!n\nIF (!i EQ 7) THEN\n"
+         "!!KREP.INITIALISE()\nENDIF\nENDDO\n!last = !all.REMOVELAST()\nQ VAR !all\nQ VAR !e\nQ VAR !last\n"},
+        {"reportcount.mac",
+         "ONERROR CONTINUE\n!!KD = OBJECT ARRAY()\n!!KREP.INITIALISE()\n!c = 1\nDO !i FROM 1 TO 8\n"
+         "!!KREP.NEXTENTRIES(!c, !!KD)\n!w = !!KD.SIZE()\n$P page $!i $!w\nIF (!i EQ 5) THEN\n!c.DELETE()\n"
+         "!c = REAL()\nENDIF\nENDDO\nQ VAR !!KD\n"},
+        {"evaluate.mac",
+         "!a = ARRAY()\n!a[1] = 2\n!a[2] = 5\n!b = OBJECT BLOCK('!a[!EVALINDEX] * 2')\nDO !i FROM 1 TO 6\n"
+         "!a[2] = !i\n!r = !a.EVALUATE(!b)\n!s = !r[2]\n$P evaluated $!i $!s\nENDDO\n"},
         // An error at pass 5 and at each pass after, the macro going on.
         {"errors.mac",
          "ONERROR CONTINUE\n!v = 1\nDO !i FROM 1 TO 8\n!w = !v * 2\n$P w $!w at $!i\nIF (!i EQ 4) THEN\n"
@@ -230,15 +252,22 @@ TEST(KeptLines, LoopsAreTheSameRunSteppedFilteredReadAndParsed) {
 // Calls on FILEs and globals, and calls inside calls' arguments: the same
 // output and the same files each way, with the file layers' traces on as
 // without them.
+// The session taken, read through the line source, parsed afresh and with
+// the method-call lines run by their records: the same each way.
+LineSessions calls_each_way(const std::string& session, const std::string& trace) {
+    LineSessions taken = run_line_sessions(LineWay::taken, session, trace);
+    EXPECT_EQ(taken.work.status, 0) << taken.work.err;
+    expect_same_lines(taken, run_line_sessions(LineWay::read, session, trace));
+    expect_same_lines(taken, run_line_sessions(LineWay::parsed, session, trace));
+    expect_same_lines(taken, run_line_sessions(LineWay::calls_by_records, session, trace));
+    return taken;
+}
+
 TEST(KeptLines, FileAndGlobalCallsAreTheSameTakenReadAndByRecords) {
     const std::string session = "$M files.mac\n$M closed.mac\n$M wrongarg.mac\n$M readback.mac\n";
     for (const std::string trace : {"", "3 1 5 1"}) {
         SCOPED_TRACE(trace);
-        const LineSessions taken = run_line_sessions(LineWay::taken, session, trace);
-        EXPECT_EQ(taken.work.status, 0) << taken.work.err;
-        expect_same_lines(taken, run_line_sessions(LineWay::read, session, trace));
-        expect_same_lines(taken, run_line_sessions(LineWay::parsed, session, trace));
-        expect_same_lines(taken, run_line_sessions(LineWay::calls_by_records, session, trace));
+        const LineSessions taken = calls_each_way(session, trace);
         if (!trace.empty()) continue;
         const std::string& out = taken.work.out;
         EXPECT_TRUE(has(out, "read 1 0.50\nread 2 w\nread 3 W\n")) << out;
@@ -252,6 +281,25 @@ TEST(KeptLines, FileAndGlobalCallsAreTheSameTakenReadAndByRecords) {
         EXPECT_FALSE(has(out, "[6]  <STRING> '3'\n")) << out;
         EXPECT_EQ(count_of(out, "<STRING> 'W'"), 4U) << out;
         EXPECT_EQ(count_of(out, "(2,779)   No method fits the call <REAL>.UPCASE()"), 4U) << out;
+    }
+}
+
+// Calls on REPORTs and ARRAYs: the same output and the same saved boxes
+// each way, with the file layers' traces on as without them.
+TEST(KeptLines, ReportAndArrayCallsAreTheSameTakenReadAndByRecords) {
+    const std::string session = "NEW SITE /KRS\nNEW ZONE /KRZ\nNEW EQUI /KRE\n$M krboxes.mac\n$M reports.mac\n$M reportcount.mac\n"
+                                "$M evaluate.mac\nSAVEWORK\n";
+    for (const std::string trace : {"", "3 1 5 1"}) {
+        SCOPED_TRACE(trace);
+        const LineSessions taken = calls_each_way(session, trace);
+        if (!trace.empty()) continue;
+        const std::string& out = taken.work.out;
+        EXPECT_TRUE(has(out, "entries 1 TRUE 2 1\n")) << out;
+        EXPECT_TRUE(has(out, "entries 6 TRUE 7 1\nentries 7 FALSE 7 0\nentries 8 TRUE 2 1\n")) << out;
+        EXPECT_TRUE(has(out, "entries 9 TRUE 3 1\n")) << out;
+        EXPECT_TRUE(has(out, "page 5 1\n")) << out;
+        EXPECT_EQ(count_of(out, "page 8 "), 1U) << out;
+        EXPECT_TRUE(has(out, "evaluated 6 12\n")) << out;
     }
 }
 

@@ -22,8 +22,9 @@ namespace {
 // Before the engine starts (and after its scopes went at exit) the entries
 // still work on variables, through a store of their own. Apart, so that the
 // asking of a running engine saves no registers for the first use of it.
-[[gnu::noinline]] ZEKLocalVariableStore& store_before_start() {
+[[gnu::noinline]] ZEKLocalVariableStore& store_before_start(ZekRunState& state) {
     static LastingRecord<ZEKLocalVariableStore> before_start;
+    state.store_before_start = &before_start.get();
     return before_start.get();
 }
 
@@ -32,7 +33,8 @@ namespace {
 ZEKLocalVariableStore& zek_current_store() {
     ZekRunState& state = zek_run_state();
     if (!state.stack.empty()) [[likely]] return state.stack.back()->store();
-    return store_before_start();
+    if (state.store_before_start != nullptr) [[likely]] return *state.store_before_start;
+    return store_before_start(state);
 }
 
 }  // namespace krv

@@ -96,6 +96,9 @@ struct ZekRunState {
     bool exit_registered = false;
     bool not_started_noted = false;
     WaitingError waiting;
+    // The store the entries work on before the engine starts, once asked:
+    // found again without its first-use guard.
+    ZEKLocalVariableStore* store_before_start = nullptr;
 };
 
 // Asked at nearly every step of the engine: made before any code runs, so

@@ -19,6 +19,28 @@ namespace {
 constexpr std::string_view kIllegalName = "ILLEGALZEKTOKEN";
 constexpr int32_t kIllegalNameToken = 42;
 
+// The trace lines of the entries a temporary's every cycle passes, apart:
+// the texts they build would otherwise give the entries' own frames the
+// room and saved registers of a text each.
+[[gnu::cold, gnu::noinline]] void trace_created(int32_t token, std::string_view name, std::string_view type,
+                                                bool global) {
+    zek_entry_trace(".(ZEKCV  " + std::to_string(token) + std::string(zek_marks(global)) + std::string(name) + "' " +
+                    std::string(type) + ")");
+}
+
+[[gnu::cold, gnu::noinline]] void trace_real_set(int32_t token, double value) {
+    zek_entry_trace(".(ZEKSRV " + std::to_string(token) + " " + zek_real_text(value) + ")");
+}
+
+[[gnu::cold, gnu::noinline]] void trace_real_read(int32_t token, bool set, double value) {
+    zek_entry_trace(".(ZEKGRV " + std::to_string(token) + (set ? " " + zek_real_text(value) : " UNSET") + "')");
+}
+
+[[gnu::cold, gnu::noinline]] void trace_deleted(int32_t token) {
+    trace_values::text("ZEKDVT : delete token " + std::to_string(token));
+    trace_values::end_line();
+}
+
 }  // namespace
 
 int32_t ZEKGTO(std::string_view name, int32_t length, bool global, std::span<char> type) {
@@ -83,15 +105,12 @@ int32_t ZEKCV(std::string_view name, int32_t length, std::string_view type, int3
     const std::string_view wanted = zek_blank_as_empty(zek_first(name, length));
     const std::string_view type_name = zek_blank_as_empty(zek_first(type, type_length));
     const int32_t token = zek_create_cut_variable(wanted, type_name, global);
-    if (zek_entry_tracing()) {
-        zek_entry_trace(".(ZEKCV  " + std::to_string(token) + std::string(zek_marks(global)) + std::string(wanted) +
-                        "' " + std::string(type_name) + ")");
-    }
+    if (zek_entry_tracing()) [[unlikely]] trace_created(token, wanted, type_name, global);
     return token;
 }
 
 bool ZEKSRV(int32_t token, double value) {
-    if (zek_entry_tracing()) zek_entry_trace(".(ZEKSRV " + std::to_string(token) + " " + zek_real_text(value) + ")");
+    if (zek_entry_tracing()) [[unlikely]] trace_real_set(token, value);
     ZEKVariable* variable = zek_typed_variable(token, zek_type::real);
     if (variable == nullptr) return false;
     variable->setReal(value);
@@ -125,9 +144,7 @@ bool ZEKGRV(int32_t token, double& value) {
     const ZEKVariable* variable = zek_typed_variable(token, zek_type::real);
     const bool set = variable != nullptr && variable->isSet();
     if (set) value = variable->realValue();
-    if (zek_entry_tracing()) {
-        zek_entry_trace(".(ZEKGRV " + std::to_string(token) + (set ? " " + zek_real_text(value) : " UNSET") + "')");
-    }
+    if (zek_entry_tracing()) [[unlikely]] trace_real_read(token, set, value);
     return set;
 }
 
@@ -153,10 +170,7 @@ bool ZEKGBV(int32_t token, bool& value) {
 }
 
 bool ZEKDVT(int32_t token) {
-    if (zek_tracing()) {
-        trace_values::text("ZEKDVT : delete token " + std::to_string(token));
-        trace_values::end_line();
-    }
+    if (zek_tracing()) [[unlikely]] trace_deleted(token);
     return zek_delete_variable(token);
 }
 

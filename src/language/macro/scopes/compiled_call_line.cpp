@@ -91,6 +91,23 @@ bool file_value(const ZEKVariable& variable) {
     return variable.typeCode() >= zek_type::first_object && zek_trimmed(variable.typeName()) == "FILE";
 }
 
+// The receivers whose methods change the receiver or the ARRAYs handed to
+// them before they can fail (a REPORT's reading place and result ARRAYs, an
+// ARRAY's elements), so that no call of one is taken back. An ARRAY's
+// EVALUATE runs the language's own text for each element.
+bool changing_call(const ZEKVariable& receiver, std::string_view method) {
+    if (receiver.typeCode() == zek_type::array) return method != "EVALUATE";
+    return receiver.typeCode() >= zek_type::first_object && zek_trimmed(receiver.typeName()) == "REPORT";
+}
+
+// A variable that is the whole or one of its parts, however deep.
+bool part_of(const ZEKVariable* variable, const ZEKVariable* whole) {
+    for (; variable != nullptr; variable = variable->owner()) {
+        if (variable == whole) return true;
+    }
+    return false;
+}
+
 // A FILE open in an unpaged slot, found as the FILE's own look finds it
 // but leaving a closed slot's number for that look to forget: a paged
 // file's headers and footers would run the language's own text between the
@@ -219,16 +236,19 @@ bool ZEKCompiledCallLine::evaluate_call(Call& call, bool last) {
     if (!built_in_only(call)) return false;
     ZEKVariable* receiver = nullptr;
     if (!read_slot(call.receiver, receiver)) return false;
-    // A FILE's record is read or written only by the line's last call, once
-    // everything that may be taken back has been made.
-    call.file = last && record_method(call.method) && file_value(*receiver);
-    if (!call.file && !callable_value(*receiver)) {
-        // A receiver of another kind on the first passes (a REPORT, an
-        // ARRAY) is the records' for good: no later pass asks again.
+    // A FILE's record is read or written, a REPORT's or an ARRAY's call made,
+    // only by the line's last call, once everything that may be taken back
+    // has been made.
+    const bool file = last && record_method(call.method) && file_value(*receiver);
+    call.hands_on = file || (last && changing_call(*receiver, call.method));
+    if (!call.hands_on && !callable_value(*receiver)) {
+        // A receiver of another kind on the first passes (a REPORT or an
+        // ARRAY inside the arguments, a FORM) is the records' for good: no
+        // later pass asks again.
         if (state_ == State::unproven) state_ = State::refused;
         return false;
     }
-    if (call.file && !open_unpaged(*receiver)) return false;
+    if (file && !open_unpaged(*receiver)) return false;
     for (Argument& argument : call.arguments) {
         ZEKVariable* variable = nullptr;
         if (!argument.constant && argument.inner < 0 && !read_slot(argument.slot, variable)) return false;
@@ -334,9 +354,10 @@ bool ZEKCompiledCallLine::commit() {
         const bool answered = fresh && answer->typeCode() == call.result_type && state.pending_error == pending &&
                               state.abandon == abandoning;
         if (!answered) {
-            // A FILE's record read or written, or its own refusal, is never
-            // tried twice: the records' run of the pass is handed its answer.
-            if (call.file) {
+            // A FILE's record read or written, a REPORT's or ARRAY's change
+            // made, or their own refusal, is never tried twice: the records'
+            // run of the pass is handed its answer.
+            if (call.hands_on) {
                 engine.replay_object = receiver;
                 engine.replay_method = call.method;
                 engine.replay_pending = state.pending_error;
@@ -434,9 +455,25 @@ bool ZEKCompiledCallLine::prove_call(Call& call, const ZekCallWatch::Call& made,
             return false;
         }
     }
+    // A call that hands on its failure may also fill its receiver and the
+    // variables handed to it (a REPORT's result ARRAYs, an ARRAY's new
+    // elements).
+    std::vector<const ZEKVariable*> changed;
+    if (call.hands_on) {
+        changed.push_back(call.receiver_variable->resolve());
+        for (std::size_t i = 0; i < call.arguments.size(); ++i) {
+            if (call.arguments[i].constant || call.arguments[i].inner >= 0) continue;
+            if (const ZEKVariable* variable = store.variableOfToken(made.arguments[i])) {
+                changed.push_back(variable->resolve());
+            }
+        }
+    }
     for (int32_t token = made.call_tokens + 1; token <= made.answer_tokens; ++token) {
         ZEKVariable* temporary = nullptr;
-        if (store.tableOfToken(token, temporary) != kZekNoTable && !part_of_temporary(store, temporary)) return false;
+        if (store.tableOfToken(token, temporary) == kZekNoTable || part_of_temporary(store, temporary)) continue;
+        if (std::ranges::none_of(changed, [&](const ZEKVariable* whole) { return part_of(temporary, whole); })) {
+            return false;
+        }
     }
     ZEKVariable* answer = nullptr;
     call.result_operand = -1;

@@ -4,7 +4,9 @@
 // ORIENTATION, local or global, its arguments variables, plain numbers,
 // quoted texts or calls of the same kind (`!a.M(!b.N(!c))`), and the line's
 // own call, the last made, may instead be a FILE's WRITERECORD or
-// READRECORD: compiled once from the line's text and run on later passes in
+// READRECORD, or any built-in method of a REPORT (NEXTENTRIES, RESULTS and
+// the rest) or of an ARRAY but EVALUATE (APPEND, SIZE, REMOVEFIRST and the
+// rest): compiled once from the line's text and run on later passes in
 // place of the records' actions, each method called through the same call
 // as the records' method-call step and the result copied through the same
 // copy as their assignment step.
@@ -12,8 +14,9 @@
 // One pass of the full path, watched, shows it right: each method called
 // once, in the order the text gives, on the receiver and the argument
 // variables themselves or the answer of the call inside, each constant a
-// fresh temporary, nothing but temporaries made by the calls, the result
-// copied to the target. What the records do around the calls is noted as it
+// fresh temporary, nothing but temporaries made by the calls (and by the
+// line's REPORT or ARRAY call parts of its receiver or of the variables
+// handed to it), the result copied to the target. What the records do around the calls is noted as it
 // moved the counters from the line's start or the last call's answer to each
 // constant and call (each constant's token and serial number among them),
 // between the last answer and the copy and after it, with the access path,
@@ -34,7 +37,9 @@
 // the file's mode, which no second try may repeat: it is taken back but for
 // its answer, and the records' run of the pass is handed that answer, with
 // the pending error the call left, in place of calling again
-// (nx_call_method), so that its error is raised where and as theirs is.
+// (nx_call_method), so that its error is raised where and as theirs is. A
+// REPORT's or an ARRAY's call changes its receiver or the ARRAYs handed to
+// it before it may fail, and is handed on alike.
 // Implemented in compiled_call_line.cpp.
 #include <cstdint>
 #include <memory>
@@ -100,7 +105,9 @@ public:
         std::size_t methods_seen = 0;
         bool built_in = false;
         Slot receiver;
-        bool file = false;
+        // A FILE's record call, or a REPORT's or an ARRAY's call: its
+        // failure is handed to the records' run of the pass, never taken back.
+        bool hands_on = false;
         std::vector<Argument> arguments;
         std::vector<int32_t> tokens;
         ZEKVariable* receiver_variable = nullptr;

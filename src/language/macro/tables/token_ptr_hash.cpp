@@ -54,6 +54,7 @@ bool TokenPtrHash::insert(ZEKVariable* variable) {
         large_->insert(token, variable);
         ++count_;
         ++changes_;
+        note_newest(variable, token);
         return true;
     }
     if (heads_ == nullptr) heads_ = std::make_unique<ZEKVariable*[]>(static_cast<std::size_t>(mask_) + 1);
@@ -66,6 +67,7 @@ bool TokenPtrHash::insert(ZEKVariable* variable) {
     ++count_;
     ++changes_;
     if (static_cast<std::size_t>(count_) > (static_cast<std::size_t>(mask_) + 1) * kLongChains) take_large_form();
+    note_newest(variable, token);
     return true;
 }
 

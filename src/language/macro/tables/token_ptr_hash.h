@@ -27,8 +27,13 @@ public:
     TokenPtrHash(const TokenPtrHash&) = delete;
     TokenPtrHash& operator=(const TokenPtrHash&) = delete;
 
-    // A token below 1 finds nothing.
+    // A token below 1 finds nothing. The variable entered last is found
+    // without a look while nothing else entered or left: the routine
+    // layer's entries set and read a temporary just made.
     ZEKVariable* find(int32_t token) const {
+        if (token == newest_token_ && changes_ == newest_changes_ && newest_->token_ == token) [[likely]] {
+            return newest_;
+        }
         if (token < 1 || count_ == 0) return nullptr;
         if (large_ != nullptr) {
             // A variable holds the token it was entered under until it is freed.
@@ -82,6 +87,11 @@ private:
     friend class TokenPtrHashIterator;
 
     void unlink(ZEKVariable* variable);
+    void note_newest(ZEKVariable* variable, int32_t token) {
+        newest_ = variable;
+        newest_token_ = token;
+        newest_changes_ = changes_;
+    }
     void take_large_form();
     void clear_large_form();
 
@@ -89,6 +99,11 @@ private:
     uint32_t mask_;
     int32_t count_ = 0;
     uint64_t changes_ = 0;
+    // The variable entered last and the changes it left; none until one is
+    // entered.
+    ZEKVariable* newest_ = nullptr;
+    int32_t newest_token_ = 0;
+    uint64_t newest_changes_ = ~uint64_t{0};
     // Null while the chains are short; once made it stays.
     std::unique_ptr<LargeIndex> large_;
 };

@@ -115,6 +115,32 @@ protected:
         state.compile_calls = were_calls;
         return result;
     }
+
+    struct Ways {
+        Run compiled;
+        Run full;
+        Run none;
+    };
+    // The lines run once for what the engine makes at its first error, then
+    // compiled, with the calls run by their records and with no compiled
+    // lines: the same messages and globals each way and, where no failed
+    // call was handed on, the counters moved alike, so that every later
+    // variable takes the same token.
+    Ways run_each_way(const Lines& lines, const std::vector<std::string>& names, bool fails, bool counters) {
+        run(lines, names, false);
+        Ways ways{run(lines, names, true), run(lines, names, true, true, false), run(lines, names, false)};
+        EXPECT_EQ(ways.compiled.reported.empty(), !fails) << ways.compiled.reported;
+        EXPECT_EQ(ways.compiled.reported, ways.full.reported);
+        EXPECT_EQ(ways.compiled.reported, ways.none.reported);
+        EXPECT_EQ(ways.compiled.globals, ways.full.globals);
+        EXPECT_EQ(ways.compiled.globals, ways.none.globals);
+        if (counters) {
+            EXPECT_EQ(ways.compiled.tokens, ways.full.tokens);
+            EXPECT_EQ(ways.compiled.serials, ways.full.serials);
+            EXPECT_EQ(ways.compiled.tokens, ways.none.tokens);
+        }
+        return ways;
+    }
 };
 
 TEST_F(CompiledMethodCalls, AnAppendLoopRunsCompiledToTheSameArray) {
@@ -336,23 +362,64 @@ TEST_F(CompiledMethodCalls, CallLinesLeaveWhatTheFullPathLeavesPassForPass) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // What the engine makes once, at its first error, is made before.
-        const std::vector<std::string> names = {"CY", "CG", "CH", "CR", "CS"};
-        run(c.lines, names, false);
-        const Run compiled = run(c.lines, names, true);
-        const Run full = run(c.lines, names, true, true, false);
-        const Run none = run(c.lines, names, false);
-        EXPECT_EQ(compiled.reported.empty(), !c.fails) << compiled.reported;
-        EXPECT_EQ(compiled.reported, full.reported);
-        EXPECT_EQ(compiled.reported, none.reported);
-        EXPECT_EQ(compiled.globals, full.globals);
-        EXPECT_EQ(compiled.globals, none.globals);
-        // The counters moved alike: every later variable takes the same token.
-        EXPECT_EQ(compiled.tokens, full.tokens);
-        EXPECT_EQ(compiled.serials, full.serials);
-        EXPECT_EQ(compiled.tokens, none.tokens);
+        const Ways ways = run_each_way(c.lines, {"CY", "CG", "CH", "CR", "CS"}, c.fails, true);
         if (c.runs_compiled) {
-            EXPECT_GT(compiled.compiled, full.compiled);
+            EXPECT_GT(ways.compiled.compiled, ways.full.compiled);
+        }
+    }
+}
+
+TEST_F(CompiledMethodCalls, ArrayCallsChangeTheArraysAsTheRecordsDo) {
+    struct Case {
+        std::string what;
+        Lines lines;
+        bool fails;
+        // A failed call is handed to the records' run of its pass, its
+        // answer kept at the token it took.
+        bool handed_on = false;
+        bool runs_compiled = true;
+    };
+    // Each call line is kept by its second pass, proved on its third and
+    // runs compiled from its fourth; what changes does so at a later pass.
+    const std::vector<Case> cases = {
+        // REMOVEFIRST and REMOVELAST answer an element of their own, which
+        // no proof takes: their lines run their records.
+        {"an ARRAY's methods on globals and locals, results kept and dropped",
+         {"!!CG = ARRAY()", "!!CH = 'h'", "!b = ARRAY()", "!acc = ''", "DO !i FROM 1 TO 8", "!v = 'v' & !i",
+          "!!CG.APPEND(!v)", "!b.APPEND(!!CH)", "!n = !!CG.SIZE()", "!b.APPENDARRAY(!!CG)", "!f = !b.REMOVEFIRST()",
+          "!w = !b.WIDTH()", "!b.INSERT(1, 'in')", "!l = !b.REMOVELAST()", "!s = !!CG.STRING()",
+          "!acc = !acc & ' ' & !n & ' ' & !f & ' ' & !w & ' ' & !l & ' ' & !s", "ENDDO",
+          "!!CY = !acc & ' ' & !b.STRING()"},
+         false},
+        {"an INSERT's place made unset at pass 5, the macro ending",
+         {"!a = ARRAY()", "!k = 1", "!v = 'v'", "DO !i FROM 1 TO 8", "!!CY = !i", "!a.INSERT(!k, !v)",
+          "IF (!i EQ 5) THEN", "!k.DELETE()", "!k = REAL()", "ENDIF", "ENDDO"},
+         true, true},
+        {"an INSERT's place made unset at pass 5, its failures handled",
+         {"!a = ARRAY()", "!k = 1", "!v = 'v'", "!acc = ''", "DO !i FROM 1 TO 8", "!a.INSERT(!k, !v)",
+          "HANDLE ANY", "!acc = !acc & ' failed'", "ENDHANDLE", "!n = !a.SIZE()", "!acc = !acc & ' ' & !n",
+          "IF (!i EQ 5) THEN", "!k.DELETE()", "!k = REAL()", "ENDIF", "ENDDO", "!!CY = !acc"},
+         false, true},
+        {"the receiver made a text at pass 6",
+         {"!a = ARRAY()", "!v = 'x'", "DO !i FROM 1 TO 8", "!!CY = !i", "!n = !a.SIZE()", "!a.APPEND(!!CY)",
+          "IF (!i EQ 5) THEN", "!a.DELETE()", "!a = 'text'", "ENDIF", "ENDDO"},
+         true},
+        {"APPENDARRAY's argument made a number at pass 6",
+         {"!a = ARRAY()", "!b = ARRAY()", "!b[1] = 'b'", "DO !i FROM 1 TO 8", "!!CY = !a.SIZE()",
+          "!a.APPENDARRAY(!b)", "IF (!i EQ 5) THEN", "!b.DELETE()", "!b = 7", "ENDIF", "ENDDO"},
+         true},
+        {"an ARRAY's call inside the arguments is the records'",
+         {"!a = ARRAY()", "!x = 2", "DO !i FROM 1 TO 8", "!a.APPEND(!i)", "!m = !x.MAX(!a.SIZE())", "!!CY = !m",
+          "ENDDO"},
+         false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ways ways = run_each_way(c.lines, {"CY", "CG", "CH"}, c.fails, !c.handed_on);
+        if (c.runs_compiled) {
+            EXPECT_GT(ways.compiled.compiled, ways.full.compiled);
+        } else {
+            EXPECT_EQ(ways.compiled.compiled, ways.full.compiled);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -260,6 +261,67 @@ TEST_F(Variables, TokenTablesRefuseFreeVariablesAndRepeats) {
     table.clear();
     EXPECT_EQ(table.count(), 0);
     EXPECT_LT(fresh->token(), 0) << "cleared into the pool";
+}
+
+// Every find answers as a model of the entries does through random entries,
+// entries made again, removes by token and erases, in short chains and in
+// the large form: the variable entered last, found without a look while
+// nothing else changed, among them.
+TEST_F(Variables, ATokenTableFindsWhatItsModelHoldsThroughRandomChanges) {
+    for (const std::size_t held : {std::size_t{12}, std::size_t{2500}}) {
+        SCOPED_TRACE(held);
+        TokenPtrHash table(64);
+        std::map<int32_t, ZEKVariable*> model;
+        std::vector<ZEKVariable*> taken_out;
+        std::vector<int32_t> seen;
+        std::mt19937 random(static_cast<uint32_t>(held));
+        const auto pick = [&](std::size_t size) { return static_cast<std::size_t>(random() % size); };
+        const auto expect_find = [&](int32_t token) {
+            const auto found = model.find(token);
+            ASSERT_EQ(table.find(token), found == model.end() ? nullptr : found->second) << token;
+        };
+        ZEKVariable* newest = nullptr;
+        for (int step = 0; step < 20000; ++step) {
+            const uint32_t choice = random() % 6;
+            if (model.size() < held || choice == 0) {
+                ZEKVariable* variable = ZEKVariable::getNewVariable();
+                variable->issue(ZEKVariableStore::nextToken());
+                variable->setType(zek_type::real);
+                ASSERT_TRUE(table.insert(variable));
+                model[variable->token()] = variable;
+                seen.push_back(variable->token());
+                newest = variable;
+            } else if (choice == 1 && !taken_out.empty()) {
+                const std::size_t at = pick(taken_out.size());
+                ZEKVariable* again = taken_out[at];
+                taken_out.erase(taken_out.begin() + static_cast<std::ptrdiff_t>(at));
+                ASSERT_TRUE(table.insert(again));
+                model[again->token()] = again;
+                newest = again;
+            } else if (choice == 2 || choice == 3) {
+                auto at = model.begin();
+                std::advance(at, static_cast<std::ptrdiff_t>(pick(model.size())));
+                ZEKVariable* variable = at->second;
+                model.erase(at);
+                if (choice == 2) {
+                    ASSERT_EQ(table.remove(variable->token()), variable);
+                } else {
+                    table.erase(variable);
+                }
+                taken_out.push_back(variable);
+            } else if (choice == 4 && newest != nullptr && model.contains(newest->token())) {
+                // A repeat of the newest is refused and changes nothing.
+                EXPECT_EQ(table.insert(newest), false);
+            }
+            if (newest != nullptr) expect_find(newest->token());
+            expect_find(seen[pick(seen.size())]);
+            ASSERT_EQ(table.count(), static_cast<int32_t>(model.size()));
+        }
+        for (ZEKVariable* gone : taken_out) gone->reset();
+        table.clear();
+        EXPECT_EQ(table.count(), 0);
+        EXPECT_EQ(table.find(seen.back()), nullptr);
+    }
 }
 
 // A table of many more variables than buckets keeps the chains' order: by
