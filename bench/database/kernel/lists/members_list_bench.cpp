@@ -6,7 +6,8 @@
 // back to a member; the position of a member (going to it, to its owner, and
 // finding it there by its reference, as a command's climb to an owner does);
 // the next and the previous member found from one that is the only element
-// on the stack. Each runs with the kernel's short ways (the members lists
+// on the stack; and a new member at the front, its chunk linked into the
+// chain or the list written again from its first word. Each runs with the kernel's short ways (the members lists
 // kept in core and their indexes) and without them, the long ways, which
 // read and write the owner's whole list at each step. A step must cost the
 // same under every owner: from N to 10N at most 12 times, where the long
@@ -23,6 +24,7 @@
 #include "database/dictionary/attlib.h"
 #include "database/kernel/control/kernel_control.h"
 #include "database/kernel/control/kernel_shortcuts.h"
+#include "database/kernel/elements/list_index.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/configuration.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -193,6 +195,29 @@ void BM_NewMemberAtEnd(benchmark::State& state) {
     report(state, ok, 1);
 }
 
+// A new member at the front, as a command's NEW with the owner current puts
+// it: every word of the list after it moves on. With the kernel's short ways,
+// its chunk linked into the chain (splicing) or, as before, every word after
+// it written again.
+void BM_NewMemberAtTheFront(benchmark::State& state) {
+    const Zone* zone = set_up(state);
+    if (zone == nullptr) return;
+    krv::db4_set_chunk_splicing(state.range(2) != 0);
+    state.SetLabel(state.range(2) != 0 ? "linked in" : "written word by word");
+    std::vector<Ref> made;
+    made.reserve(kNewMembers);
+    bool ok = true;
+    for (auto _ : state) {
+        Ref member{};
+        ok = go(zone->zone) && make(name_code("EQUI"), krv::kDbDirectionFromStart, member) && go(member);
+        if (!ok) break;
+        made.push_back(member);
+    }
+    for (auto at = made.rbegin(); ok && at != made.rend(); ++at) ok = go(*at) && krv::db_delete_element() != 0;
+    krv::db4_set_chunk_splicing(true);
+    report(state, ok, 1);
+}
+
 // The owner's list is read at the owner, as anything that counts or walks its
 // members reads it, and let go of again on going back to the member.
 void BM_GoToOwnerAndBack(benchmark::State& state) {
@@ -264,6 +289,16 @@ void sizes_and_ways(benchmark::internal::Benchmark* case_) {
 }
 
 BENCHMARK(BM_NewMemberAtEnd)->Apply(sizes_and_ways)->Iterations(kNewMembers);
+// 1,000 to 100,000 members; written word by word, a step at a million members
+// would take the run's time.
+BENCHMARK(BM_NewMemberAtTheFront)
+    ->Apply([](benchmark::internal::Benchmark* case_) {
+        for (int64_t size = 0; size < 3; ++size) {
+            for (const int64_t splicing : {1, 0}) case_->Args({size, 1, splicing});
+        }
+        case_->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+    })
+    ->Iterations(kNewMembers);
 BENCHMARK(BM_GoToOwnerAndBack)->Apply(sizes_and_ways)->MinTime(0.2);
 BENCHMARK(BM_PositionOfMember)->Apply(sizes_and_ways)->MinTime(0.2);
 BENCHMARK(BM_NextAndPrevious)->Apply(sizes_and_ways)->MinTime(0.2);

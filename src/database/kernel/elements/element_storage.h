@@ -105,6 +105,11 @@ struct Db4List {
     int32_t stored = 0;
     std::unique_ptr<Db4ListIndex> index;
     uint64_t kept_as = 0;
+    // The one change since its chunks were written, when that was words
+    // put in at word inserted_at (the words after it moved on): a store
+    // may then link a chunk of the new words into the chain there.
+    int32_t inserted_at = -1;
+    int32_t inserted_words = 0;
 
     std::span<int32_t> data() { return {words.data(), static_cast<std::size_t>(used)}; }
     std::span<const int32_t> data() const { return {words.data(), static_cast<std::size_t>(used)}; }
@@ -118,6 +123,7 @@ inline constexpr int32_t kDb4ChangedFromStored = 2;
 
 // The list's data words from word on changed (0: any of them).
 inline void db4_list_changed(Db4List& list, int32_t word) {
+    list.inserted_at = -1;
     if (list.index == nullptr || (list.changed != 0 && list.changed != kDb4ChangedFromStored)) {
         list.changed = 1;
         if (list.index != nullptr) list.index->forget_places();
@@ -134,6 +140,7 @@ inline void db4_list_stored(Db4List& list) {
     if (list.index != nullptr && list.changed != kDb4ChangedFromStored) list.index->forget_places();
     list.changed = 0;
     list.stored = list.used;
+    list.inserted_at = -1;
 }
 
 // Whether the index knows the list as its words stand: no change came

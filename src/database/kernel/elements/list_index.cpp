@@ -45,6 +45,28 @@ int32_t db4_first_member_holding(std::span<const int32_t> members, int32_t from,
     return count;
 }
 
+namespace {
+
+bool& chunk_splicing() {
+    static bool on = true;
+    return on;
+}
+
+int64_t& splices() {
+    static int64_t count = 0;
+    return count;
+}
+
+}  // namespace
+
+void db4_set_chunk_splicing(bool on) { chunk_splicing() = on; }
+
+bool db4_chunk_splicing_on() { return chunk_splicing(); }
+
+void db4_count_chunk_splice() { ++splices(); }
+
+int64_t db4_chunk_splices() { return splices(); }
+
 bool db4_list_epoch(int32_t dbno, Db4ListEpoch& epoch) {
     if (db1_pages().direct.on) return false;
     const Db5Control& control = db5_control();

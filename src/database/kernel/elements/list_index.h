@@ -33,6 +33,15 @@ struct Db4ListEpoch {
 // writes pages of a file in place, where the long way alone is followed.
 bool db4_list_epoch(int32_t dbno, Db4ListEpoch& epoch);
 
+// Whether a store links a chunk of a member put in into the chain rather
+// than writing every word after it (on unless a test compares the two ways,
+// whose saved files differ only in where the list's words lie).
+void db4_set_chunk_splicing(bool on);
+bool db4_chunk_splicing_on();
+// The chunks linked in so far, for tests and benchmarks.
+void db4_count_chunk_splice();
+int64_t db4_chunk_splices();
+
 // One chunk of a list's chain, in chain order.
 struct Db4KnownChunk {
     int32_t page = 0;      // page_address words

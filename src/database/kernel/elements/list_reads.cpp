@@ -124,6 +124,7 @@ void db4_free_list(Db4List*& list) {
         owned->capacity = 0;
         owned->words.clear();
         owned->stored = 0;
+        owned->inserted_at = -1;
         owned->index.reset();
         spare.push_back(std::move(owned));
     }

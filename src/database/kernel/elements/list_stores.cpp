@@ -1,7 +1,8 @@
 // Writing an element's da list or members list back into chunks: the chunks
 // it has are filled first, new chunks on the new element page take the rest;
 // a long members list whose chunks its index knows is written from the chunk
-// of its first changed word on.
+// of its first changed word on, or, when a member put in at a chunk's start
+// was its one change, gets a chunk of that member linked in there.
 #include <algorithm>
 #include <array>
 
@@ -10,6 +11,7 @@
 #include "database/kernel/elements/chunk_chain.h"
 #include "database/kernel/elements/element_layer.h"
 #include "database/kernel/elements/kept_lists.h"
+#include "database/kernel/elements/list_index.h"
 #include "database/kernel/interface/error_state.h"
 
 namespace krv {
@@ -243,6 +245,80 @@ private:
     int32_t written_ = 0;
 };
 
+// A store of a members list whose one change since its chunks were written
+// put words in at the start of a known chunk: a chunk of just those words is
+// linked into the chain before it, and every other chunk keeps its words, so
+// that a member put in at the front of a long list writes one chunk and a
+// link rather than the whole list. Not taken, with nothing written, where the
+// index cannot prove the chunks hold the list as it was or the words went in
+// elsewhere; the store then writes the chain its own way.
+enum class Splice { done, not_taken, failed };
+
+Splice splice_insertion(const Db4List& list, std::span<int32_t> record, int32_t kind, bool grow_in_place) {
+    if (kind != kDb4MembersChunk || grow_in_place || list.index == nullptr || list.inserted_at < 0 ||
+        list.changed != kDb4ChangedFromStored || list.stored != list.inserted_at || !db4_chunk_splicing_on()) {
+        return Splice::not_taken;
+    }
+    Db4ListIndex& index = *list.index;
+    std::vector<Db4KnownChunk>& chunks = index.chunks;
+    const auto address_word = static_cast<std::size_t>(db4_list_address_word(kind));
+    Db4ListEpoch epoch;
+    if (!index.chunks_proven || !index.ends || chunks.empty() ||
+        !db4_list_epoch(db_ref_database(record[db4_record::kReference]), epoch) || !(index.epoch == epoch) ||
+        chunks.front().page != record[address_word] || chunks.front().word != record[address_word + 1]) {
+        return Splice::not_taken;
+    }
+    const int32_t words = list.inserted_words;
+    const int32_t at = list.inserted_at;
+    // The list as its chunks hold it ends in the last of them, after which
+    // the chain ends: a count by walking finds the longer list too.
+    const int32_t before = list.used - words;
+    const Db4KnownChunk& last = chunks.back();
+    if (at >= before || before <= last.start || before > last.start + last.capacity) return Splice::not_taken;
+    const std::size_t k = index.chunk_holding(at);
+    if (chunks[k].start != at) return Splice::not_taken;
+
+    // The link that leads to chunk k: the record's, or the next address of
+    // the chunk before it.
+    HeldChunkFrame held;
+    std::span<int32_t> link = record.subspan(address_word, 2);
+    if (k > 0) {
+        Db4Chunk previous;
+        const std::array<int32_t, 2> address{chunks[k - 1].page, chunks[k - 1].word};
+        if (!db4_read_chunk(record, address, kind, 1, previous)) return Splice::failed;
+        held.set(previous.frame);
+        if (!may_update(previous.frame)) return Splice::failed;
+        link = previous.page.subspan(static_cast<std::size_t>(previous.offset + db4_list_chunk::kNext), 2);
+    }
+    const int32_t length = db4_list_chunk::kHeaderWords + words;
+    std::array<int32_t, 2> made{};
+    Db4Chunk chunk;
+    int32_t given = 0;
+    if (!db4_create_element(length, length, 1, made, chunk.frame, chunk.offset, chunk.page, given)) {
+        return Splice::failed;
+    }
+    if (given != length) {
+        db1_unlock_page(chunk.frame);
+        db_set_error(kListTooLong, "4STL:List is %d words", list.used);
+        return Splice::failed;
+    }
+    chunk.length = given;
+    db1_set_update_flag_on_page(chunk.frame);
+    chunk[db4_list_chunk::kHeader] = db4_chunk_header(given, kind);
+    chunk[db4_list_chunk::kOwner] = record[db4_record::kReference];
+    chunk[db4_list_chunk::kOwner + 1] = record[db4_record::kReference + 1];
+    chunk[db4_list_chunk::kNext] = link[0];
+    chunk[db4_list_chunk::kNext + 1] = link[1];
+    std::copy_n(list.words.begin() + at, words, chunk.data().begin());
+    db1_unlock_page(chunk.frame);
+    link[0] = made[0];
+    link[1] = made[1];
+    chunks.insert(chunks.begin() + static_cast<std::ptrdiff_t>(k), Db4KnownChunk{made[0], made[1], at, words});
+    for (std::size_t j = k + 1; j < chunks.size(); ++j) chunks[j].start += words;
+    db4_count_chunk_splice();
+    return Splice::done;
+}
+
 }  // namespace
 
 bool db4_store_list(const Db4List* list, std::span<int32_t> record, int32_t kind, bool grow_in_place,
@@ -268,6 +344,14 @@ bool db4_store_list(const Db4List* list, std::span<int32_t> record, int32_t kind
         return true;
     }
     const bool shortcuts = db_kernel_shortcuts_taken();
+    if (shortcuts) {
+        const Splice splice = splice_insertion(*list, record, kind, grow_in_place);
+        if (splice == Splice::done) return true;
+        if (splice == Splice::failed) {
+            list->index->forget_chunks();
+            return false;
+        }
+    }
     ChainStore store(*list, record, kind, grow_in_place, minimum);
     store.take_index(shortcuts);
     ChainStore::Outcome outcome = store.store();

@@ -63,12 +63,19 @@ bool db4_place_member(Db4List& list, int32_t n, std::span<const int32_t, 2> memb
         if (!db5_resize(list.words, list.words.size() + kGrowthWords, "members list")) return false;
         list.capacity = static_cast<int32_t>(list.words.size()) + kDb4ListHeaderWords;
     }
+    // Put in where its chunks hold every word: the store may link the new
+    // member's words in rather than write every word after them.
+    const bool lone = list.index != nullptr && list.changed == 0 && list.stored == list.used;
     const auto at = list.words.begin() + 2 * (n - 1);
     std::copy_backward(at, list.words.begin() + list.used, list.words.begin() + list.used + 2);
     at[0] = member[0];
     at[1] = member[1];
     list.used += 2;
     db4_list_changed(list, 2 * (n - 1));
+    if (lone) {
+        list.inserted_at = 2 * (n - 1);
+        list.inserted_words = 2;
+    }
     return true;
 }
 

@@ -18,6 +18,7 @@
 
 #include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/elements/kept_lists.h"
+#include "database/kernel/elements/list_index.h"
 #include "database/kernel/saving/saving.h"
 #include "plant_kernel.h"
 #include "support/child_process.h"
@@ -273,6 +274,48 @@ protected:
         });
     }
 
+    // In a child: a zone of size members made at its end, then size more
+    // put in at its front and a few after its middle, each let go of at
+    // once, checked against the account, saved into name with its members
+    // left in a file of the name; spliced or not, as a store may link a
+    // member put in at a chunk's start into the chain.
+    int run_front_work(const std::string& name, int32_t size, bool splicing) {
+        return run_in_child([&]() -> int {
+            db4_set_chunk_splicing(splicing);
+            start_plant_kernel();
+            FAIL_CHILD_IF(!open_plant(1, name), 2);
+            Work work;
+            PlantRef site{};
+            FAIL_CHILD_IF(!db4_create_element_in_list(name_code("WORL"), kDbDirectionNoList, {}) ||
+                              !create_plant_member(name_code("SITE")) || !db4_get_ce_extref(site) ||
+                              !create_plant_member(name_code("ZONE")) || !db4_get_ce_extref(work.zone),
+                          3);
+            for (int32_t i = 0; i < size; ++i) {
+                work.numbers.push_back(static_cast<int32_t>(work.by_number.size()));
+                FAIL_CHILD_IF(!go(work.zone) || !new_member(work, kDbDirectionFromEnd), 4);
+            }
+            for (int32_t i = 0; i < size; ++i) {
+                work.numbers.insert(work.numbers.begin(), static_cast<int32_t>(work.by_number.size()));
+                FAIL_CHILD_IF(!go(work.zone) || !new_member(work, kDbDirectionFromStart), 5);
+                if (i % 97 == 0) {
+                    const int32_t n = middle(work.numbers);
+                    work.numbers.insert(work.numbers.begin() + n, static_cast<int32_t>(work.by_number.size()));
+                    FAIL_CHILD_IF(!at_member(work.zone, n) || !new_member(work, kDbDirectionForward), 6);
+                }
+            }
+            PlantWords held;
+            FAIL_CHILD_IF(!members_of(work.zone, held) || held != expected(work, work.numbers), 7);
+            // Every member put in at the front once the list is long enough
+            // to be indexed was linked in.
+            FAIL_CHILD_IF(splicing ? db4_chunk_splices() < size - kDb4IndexedFromWords : db4_chunk_splices() != 0, 10);
+            FAIL_CHILD_IF(!db4_destroy_stacks_for_db(kPlantDbno) || !db5_save_work(0, 0, {}, 0), 8);
+            PlantWords zone(work.zone.begin(), work.zone.end());
+            zone.insert(zone.end(), held.begin(), held.end());
+            write_file_words(path(name + ".members"), zone);
+            return db5_close_db(kPlantDbno) ? 0 : 9;
+        });
+    }
+
     std::string fresh_plant(const std::string& name) {
         if (!std::filesystem::exists(path("new.db"))) make_plant("new.db");
         std::filesystem::copy_file(path("new.db"), path(name));
@@ -305,6 +348,22 @@ TEST_F(LongLists, TheShortWaysSaveTheFileTheLongWaysSave) {
     ASSERT_EQ(run_work(long_way, 2'000, false), 0);
     EXPECT_TRUE(undated(short_way) == undated(long_way));
     EXPECT_EQ(file_words(path(short_way + ".answers")), file_words(path(long_way + ".answers")));
+}
+
+// Members put in at the front of a long list are linked in as chunks of
+// their own rather than written word by word: the save writes the same file
+// either way, and another process reads the same members in the same order
+// from it.
+TEST_F(LongLists, MembersLinkedInAtTheFrontSaveTheFileWrittenWordByWord) {
+    start_plant_kernel();
+    const std::string spliced = fresh_plant("spliced.db");
+    const std::string written = fresh_plant("written.db");
+    ASSERT_EQ(run_front_work(spliced, 1'500, true), 0);
+    ASSERT_EQ(run_front_work(written, 1'500, false), 0);
+    EXPECT_EQ(file_words(path(spliced + ".members")), file_words(path(written + ".members")));
+    EXPECT_EQ(read_back(spliced), 0);
+    EXPECT_EQ(read_back(written), 0);
+    EXPECT_TRUE(undated(spliced) == undated(written));
 }
 
 }  // namespace
