@@ -6,7 +6,8 @@
 // their lines run one by one rather than from what the last pass kept
 // (ZEKKEPTRUNS=OFF), with every check of a kept run's line made afresh
 // (ZEKSTEADYRUNS=OFF) or with each step of a run found afresh rather than
-// as an earlier pass found it (ZEKPLANNEDSTEPS=OFF), print
+// as an earlier pass found it (ZEKPLANNEDSTEPS=OFF), or with one kept parse
+// a line (ZEKTWOPARSES=OFF), print
 // the same pass for pass, with `$R 6` and with trace flags on, and save the
 // same elements; the command history after a long macro holds the same
 // lines each way.
@@ -42,6 +43,12 @@ const LineMacroFiles& kept_line_macros() {
          "IF (!i LT 10) THEN\n!out = !out & 'a'\nELSEIF (!i LE 20 AND NOT (!i EQ 15)) THEN\n!out = !out & 'b'\n"
          "ELSEIF (!i GT 50 OR !i EQ 33) THEN\n!out = !out & 'c'\nELSE\n!out = !out & '.'\nENDIF\n"
          "BREAK IF (!n GE 57)\nENDDO\n$P $!out\n"},
+        // A block's end and its ELSE each reached from two lines, the block
+        // run or passed over, and the line after them failing at pass 44.
+        {"twoways.mac",
+         "!s = 0\n!x = 1\nDO !i FROM 1 TO 60\nIF (!i - INT(!i / 3) * 3 EQ 0) THEN\n!s = !s + 10\nELSE\n"
+         "!s = !s + 1\nENDIF\n!s = !s + !x\nIF (!i - INT(!i / 20) * 20 EQ 0) THEN\n$P at $!i $!s\nENDIF\n"
+         "IF (!i EQ 43) THEN\n!x.DELETE()\n!x = 'late'\nENDIF\nENDDO\n$P never\n"},
         // A variable made a text at pass 3, an element removed at pass 4, a
         // box whose name is taken at pass 2, a test that fails at pass 5.
         {"text.mac",
@@ -145,14 +152,15 @@ const std::string kKeptLoops = "$M bench.mac\n$M anchor.mac\n$M branches.mac\n$M
 
 const std::string kKeptLinesReadBack = "/LOOP1\nQ XLEN\n/LOOP3\nQ XLEN\n/KL1\nQ XLEN\n/KL2\nQ XLEN\n/KL4\nQ XLEN\n";
 
-// How a kept line read again is taken: as it is now, with each step of a
+// How a kept line read again is taken: as it is now, with one kept parse a
+// line rather than one for each of two lines it is reached from, with each step of a
 // run of kept lines found and checked afresh rather than as an earlier pass
 // found it, with each line of a run of kept lines checked in full, taken step by step
 // rather than run from what the last pass kept, without the loop's lines
 // taken as the filter takes them (each filtered in full), read through the
 // line source with its records restored at once, or not kept at all; or
 // with the method-call lines run by their records rather than compiled.
-enum class LineWay { taken, unplanned, unsteady, stepped, filtered, read, parsed, calls_by_records };
+enum class LineWay { taken, one_parse, unplanned, unsteady, stepped, filtered, read, parsed, calls_by_records };
 
 struct LineSessions {
     HostRun work;
@@ -162,6 +170,7 @@ struct LineSessions {
 LineSessions run_line_sessions(LineWay way, const std::string& session, const std::string& trace) {
     SampleProject project(SampleModel::empty);
     EXPECT_TRUE(project.built()) << project.build_errors();
+    if (way == LineWay::one_parse) project.add_environment("ZEKTWOPARSES", "OFF");
     if (way == LineWay::unplanned) project.add_environment("ZEKPLANNEDSTEPS", "OFF");
     if (way == LineWay::unsteady) project.add_environment("ZEKSTEADYRUNS", "OFF");
     if (way == LineWay::stepped) project.add_environment("ZEKKEPTRUNS", "OFF");
@@ -198,6 +207,7 @@ TEST(KeptLines, TheSampleMacrosAndTheLoopsAreTheSameTakenReadAndParsed) {
                                 "$M loop.mac\nSAVEWORK\n";
     const LineSessions taken = run_line_sessions(LineWay::taken, session, "");
     EXPECT_EQ(taken.work.status, 0) << taken.work.err;
+    expect_same_lines(taken, run_line_sessions(LineWay::one_parse, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::unplanned, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::stepped, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::read, session, ""));
@@ -227,11 +237,12 @@ TEST(KeptLines, TheSampleMacrosAndTheLoopsAreTheSameTakenReadAndParsed) {
 // meaning at a late pass: the same each way, the filter's own reading of
 // each line included.
 TEST(KeptLines, LoopsAreTheSameRunSteppedFilteredReadAndParsed) {
-    const std::string session = "$M nested.mac\n$M errors.mac\n$M anchor.mac\n$M branches.mac\n$M text.mac\n"
+    const std::string session = "$M nested.mac\n$M errors.mac\n$M anchor.mac\n$M branches.mac\n$M twoways.mac\n$M text.mac\n"
                                 "$M test.mac\n$M element.mac\n$M retyped.mac\nNEW SITE /KLS\nNEW ZONE /KLZ\nNEW EQUI /KLE\n$M boxes.mac\n"
                                 "Q VAR !!KLBOXES\n$R 6\n$M nested.mac\n$R 0\n$M calls.mac\n";
     const LineSessions taken = run_line_sessions(LineWay::taken, session, "");
     EXPECT_EQ(taken.work.status, 0) << taken.work.err;
+    expect_same_lines(taken, run_line_sessions(LineWay::one_parse, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::unplanned, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::unsteady, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::stepped, session, ""));
@@ -240,6 +251,8 @@ TEST(KeptLines, LoopsAreTheSameRunSteppedFilteredReadAndParsed) {
     expect_same_lines(taken, run_line_sessions(LineWay::parsed, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::calls_by_records, session, ""));
     const std::string& out = taken.work.out;
+    EXPECT_TRUE(has(out, "at 40 ")) << out;
+    EXPECT_FALSE(has(out, "never")) << out;
     EXPECT_TRUE(has(out, "pass 1 10 j1b2j3j4\n")) << out;
     // Pass 5 passes over the end of its third inner pass; pass 6 leaves at its fourth.
     EXPECT_TRUE(has(out, "pass 5 50 j1b2j3j4j1b2j3j4j1b2j3j4xj1b2xj3xj4xj1b2xjxj4\n")) << out;
@@ -333,6 +346,7 @@ TEST(KeptLines, TheHistoryAfterALongMacroHoldsTheSameLines) {
     const std::string session = "$M long.mac\nQ HISTORY 20\nQ HISTORY 2\nQ HISTORY\n$M asked.mac\nQ HISTORY 2\n";
     const LineSessions taken = run_line_sessions(LineWay::taken, session, "");
     EXPECT_EQ(taken.work.status, 0) << taken.work.err;
+    expect_same_lines(taken, run_line_sessions(LineWay::one_parse, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::unplanned, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::stepped, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::read, session, ""));

@@ -76,6 +76,11 @@ struct ZekRunState {
     // call rather than at every line; off only where tests compare the two
     // ways (ZEKPLANNEDSTEPS=OFF).
     bool plan_kept_steps = true;
+    // With it, a line keeps the parse it had before its last one beside it,
+    // and takes whichever fits the records the line before left: a line
+    // reached from two lines keeps a parse for each; off only where tests
+    // compare the two ways (ZEKTWOPARSES=OFF).
+    bool keep_two_parses = true;
     // Kept assignment and APPEND lines run compiled; off only where tests
     // compare the two ways (ZEKCOMPILEDLINES=OFF, or ZEKKEEPPARSES=OFF with
     // the parses).

@@ -10,6 +10,7 @@
 #include "database/kernel/control/change_counter.h"
 #include "database/project/muvo_mrb/command_history.h"
 #include "database/project/files/db_module_table.h"
+#include "language/macro/engine/run_state.h"
 #include "module/sp/graph_interpreter.h"
 #include "module/sp/input_processor.h"
 #include "module/sp/input_reader.h"
@@ -288,11 +289,31 @@ ZEKKeptParse& ZEKKeptParse::operator=(ZEKKeptParse&&) noexcept = default;
 void ZEKKeptParse::clear() {
     // The parse first: its owed restore may end with the compiled work's values.
     parse_.reset();
+    other_parse_.reset();
     candidate_.reset();
     compiled_.reset();
     compiled_call_.reset();
+    other_compiled_.reset();
+    other_call_.reset();
     taken_ = false;
     read_before_ = false;
+}
+
+void ZEKKeptParse::swap_parses() {
+    std::swap(parse_, other_parse_);
+    std::swap(compiled_, other_compiled_);
+    std::swap(compiled_call_, other_call_);
+}
+
+void ZEKKeptParse::set_parse_aside() {
+    // The parse first: its owed restore may end with the compiled work's values.
+    other_parse_.reset();
+    other_compiled_.reset();
+    other_call_.reset();
+    if (zek_run_state().keep_two_parses) swap_parses();
+    parse_.reset();
+    compiled_.reset();
+    compiled_call_.reset();
 }
 
 namespace {
@@ -437,9 +458,12 @@ void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t&
         return;
     }
     const std::span<const int32_t> characters = read_characters();
-    if (const ZEKKeptParse::Parse* parse = kept.parse_.get();
-        parse != nullptr && parse->entry == entry && std::ranges::equal(parse->characters, characters) &&
-        parse->delivered.size() <= result.size()) {
+    const auto fits = [&](const ZEKKeptParse::Parse* parse) {
+        return parse != nullptr && parse->entry == entry && std::ranges::equal(parse->characters, characters) &&
+               parse->delivered.size() <= result.size();
+    };
+    if (!fits(kept.parse_.get()) && fits(kept.other_parse_.get())) kept.swap_parses();
+    if (const ZEKKeptParse::Parse* parse = kept.parse_.get(); fits(parse)) {
         copy_line_scalars(parse->line_after, line);
         std::copy(parse->tokens.begin(), parse->tokens.end(), tokens.words.begin() + 1);
         tokens.used = parse->tokens_used;
@@ -452,9 +476,7 @@ void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t&
         kept.taken_ = true;
         return;
     }
-    kept.parse_.reset();
-    kept.compiled_.reset();
-    kept.compiled_call_.reset();
+    kept.set_parse_aside();
     const uint64_t fingerprint = fingerprint_of(characters);
     const bool keep = kept.read_before_ && kept.last_read_ == fingerprint && plain_characters(characters);
     std::vector<int32_t> read;
@@ -486,9 +508,10 @@ void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t&
     kept.candidate_ = std::move(parse);
 }
 
-bool zek_kept_line_fits(ZEKKeptParse& kept, const CommandText& source, std::span<const int32_t> line,
-                        std::size_t room, bool steady) {
-    const Parse* parse = kept.parse_.get();
+namespace {
+
+bool parse_fits(const Parse* parse, const CommandText& source, std::span<const int32_t> line, std::size_t room,
+                bool steady) {
     if (parse == nullptr || parse->characters.size() != line.size() + 1 || parse->delivered.size() > room ||
         (!steady && !ci_kept_line_possible())) {
         return false;
@@ -532,6 +555,16 @@ bool zek_kept_line_fits(ZEKKeptParse& kept, const CommandText& source, std::span
         return false;
     }
     parse->world_seen = world_epoch();
+    return true;
+}
+
+}  // namespace
+
+bool zek_kept_line_fits(ZEKKeptParse& kept, const CommandText& source, std::span<const int32_t> line,
+                        std::size_t room, bool steady) {
+    if (parse_fits(kept.parse_.get(), source, line, room, steady)) return true;
+    if (kept.other_parse_ == nullptr || !parse_fits(kept.other_parse_.get(), source, line, room, steady)) return false;
+    kept.swap_parses();
     return true;
 }
 

@@ -37,6 +37,16 @@ public:
     // The same as they will be once the kept parse is taken.
     ZEKCompiledAssignment* compiledWorkWhenTaken() const { return compiled_.get(); }
     ZEKCompiledMethodCall* compiledCallWhenTaken() const { return compiled_call_.get(); }
+    // The kept parse that fits now, by its identity, and the same made the
+    // kept one again when it is the other (false when it is neither): a step
+    // planned with it stands for its fit while nothing else changed.
+    const void* parseInHand() const { return parse_.get(); }
+    bool takeParse(const void* parse) {
+        if (parse == parse_.get()) return true;
+        if (parse == nullptr || parse != other_parse_.get()) return false;
+        swap_parses();
+        return true;
+    }
 
 private:
     friend void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t& count, bool& more_input,
@@ -65,6 +75,17 @@ private:
     // The kept parse's line compiled, living and dying with it.
     std::unique_ptr<ZEKCompiledAssignment> compiled_;
     std::unique_ptr<ZEKCompiledMethodCall> compiled_call_;
+    // The parse kept before the last one was made, with its compiled work: a
+    // line reached from either of two lines (a block's end after its last
+    // line ran, or with the block passed over) finds the records as each of
+    // them leaves them, and takes the parse made from the same. Swapped
+    // with the kept one where it fits and that one does not.
+    std::unique_ptr<Parse> other_parse_;
+    std::unique_ptr<ZEKCompiledAssignment> other_compiled_;
+    std::unique_ptr<ZEKCompiledMethodCall> other_call_;
+    void swap_parses();
+    // The kept parse set aside as the other, and the other it replaces dropped.
+    void set_parse_aside();
     bool taken_ = false;
 };
 

@@ -369,7 +369,8 @@ ZEKScope::KeptRun ZEKScope::run_kept_lines() {
         PlannedStep& planned = memos_->steps[static_cast<std::size_t>(first) % slots];
         const bool as_planned = steady && state.plan_kept_steps && planned.stretch == stretch_ &&
                                 planned.first == first && planned.execution == state.execution &&
-                                planned.epoch == zek_world_epoch() && planned.owed == zek_owed_kept_parse();
+                                planned.epoch == zek_world_epoch() && planned.owed == zek_owed_kept_parse() &&
+                                planned.kept->takeParse(planned.parse);
         if (!as_planned && !plan_step(first, steady, planned)) return ran;
         if (as_planned) ++state.planned_steps_run;
         const int32_t number = planned.number;
@@ -473,7 +474,7 @@ bool ZEKScope::plan_step(int32_t first, bool steady, PlannedStep& planned) {
     if (slot.line != number || slot.kept == nullptr) return false;
     if (!zek_kept_line_fits(*slot.kept, *text, text->codes(), work_->pairs.size(), steady)) return false;
     planned = PlannedStep{stretch_, zek_world_epoch(), zek_owed_kept_parse(), first, number, text, slot.kept,
-                          state.execution, passed_keep, (memo->tests & kKeepsLines) != 0};
+                          slot.kept->parseInHand(), state.execution, passed_keep, (memo->tests & kKeepsLines) != 0};
     return true;
 }
 

@@ -356,6 +356,8 @@ private:
         int32_t number = 0;
         const CommandText* text = nullptr;
         ZEKKeptParse* kept = nullptr;
+        // Which of the line's kept parses fitted.
+        const void* parse = nullptr;
         bool execution = false;
         // Whether a line passed over, and the line taken, keep the source's lines.
         bool passed_keep = false;

@@ -324,16 +324,18 @@ protected:
         uint64_t runs = 0;
         uint64_t planned = 0;
     };
-    Run run(const Lines& lines, bool steps, bool runs, bool steady = true, bool planned = true) {
+    Run run(const Lines& lines, bool steps, bool runs, bool steady = true, bool planned = true, bool two_parses = true) {
         ZekRunState& state = zek_run_state();
         const bool was = state.take_kept_passes;
         const bool runs_were = state.run_kept_lines;
         const bool steady_was = state.steady_kept_runs;
         const bool planned_was = state.plan_kept_steps;
+        const bool two_were = state.keep_two_parses;
         state.take_kept_passes = steps;
         state.run_kept_lines = runs;
         state.steady_kept_runs = steady;
         state.plan_kept_steps = planned;
+        state.keep_two_parses = two_parses;
         const uint64_t before = state.kept_steps_taken;
         const uint64_t runs_before = state.kept_lines_run;
         const uint64_t planned_before = state.planned_steps_run;
@@ -348,6 +350,7 @@ protected:
         state.run_kept_lines = runs_were;
         state.steady_kept_runs = steady_was;
         state.plan_kept_steps = planned_was;
+        state.keep_two_parses = two_were;
         return result;
     }
     struct Case {
@@ -391,6 +394,14 @@ protected:
              {"!v = 2", "!t = ''", "DO !i FROM 1 TO 30", "!w = !v * 2", "!t = !t & !w", "IF (!i EQ 20) THEN",
               "!v.DELETE()", "!v = 'x'", "ENDIF", "ENDDO", "!!KS = !t"},
              60, 40, 50},
+            // A block's end, and its ELSE, each reached from two lines, the
+            // block run or passed over; a late pass makes the line after it
+            // fail, which ends the macro there.
+            {"a block's end reached two ways",
+             {"!s = 0", "!x = 1", "DO !i FROM 1 TO 60", "IF (!i - INT(!i / 3) * 3 EQ 0) THEN", "!s = !s + 10", "ELSE",
+              "!s = !s + 1", "ENDIF", "!s = !s + !x", "IF (!i EQ 45) THEN", "!x.DELETE()", "!x = 'late'", "ENDIF",
+              "ENDDO", "!!KS = !s"},
+             200, 150, 100},
             // Compiled lines alone until the branch at pass 12 makes the
             // copied value a text: the copy fails at pass 13 and ends the macro.
             {"a compiled copy whose value becomes a text",
@@ -438,6 +449,24 @@ TEST_F(KeptSteps, LoopsLeaveTheSameRunFromWhatThePassKept) {
         EXPECT_EQ(unsteady.planned, 0U);
         // A loop that runs kept passes after passes takes them as planned.
         EXPECT_GE(kept.planned, c.fewest_planned);
+    }
+}
+
+// A line reached from either of two lines keeps a parse for each, and runs
+// kept from both: the same messages at the same pass, the same results, as
+// with one parse a line that each reading from the other line replaces.
+TEST_F(KeptSteps, ALineReachedFromTwoLinesRunsKeptFromBoth) {
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.what);
+        const Run two = run(c.lines, true, true);
+        const Run one = run(c.lines, true, true, true, true, false);
+        EXPECT_EQ(two.reported, one.reported);
+        EXPECT_EQ(two.global, one.global);
+        EXPECT_EQ(two.steps, one.steps);
+        EXPECT_GE(two.runs, one.runs);
+        if (c.what == "a block's end reached two ways" || c.what == "the anchor loop") {
+            EXPECT_GT(two.runs, one.runs);
+        }
     }
 }
 
