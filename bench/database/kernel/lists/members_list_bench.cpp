@@ -223,15 +223,18 @@ void new_members_at_the_front(benchmark::State& state, const Zone* zone) {
     std::vector<Ref> made;
     made.reserve(kNewMembers);
     bool ok = true;
+    const int64_t splices = krv::db4_chunk_splices();
     for (auto _ : state) {
         Ref member{};
         ok = go(zone->zone) && make(name_code("EQUI"), krv::kDbDirectionFromStart, member) && go(member);
         if (!ok) break;
         made.push_back(member);
     }
+    const int64_t linked = krv::db4_chunk_splices() - splices;
     for (auto at = made.rbegin(); ok && at != made.rend(); ++at) ok = go(*at) && krv::db_delete_element() != 0;
     krv::db4_set_chunk_splicing(true);
     report(state, ok, 1);
+    state.counters["linked_in"] = static_cast<double>(linked);
 }
 
 void BM_NewMemberAtTheFront(benchmark::State& state) { new_members_at_the_front(state, set_up(state)); }
