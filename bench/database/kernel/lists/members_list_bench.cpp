@@ -24,6 +24,7 @@
 #include "database/dictionary/attlib.h"
 #include "database/kernel/control/kernel_control.h"
 #include "database/kernel/control/kernel_shortcuts.h"
+#include "database/kernel/elements/kept_lists.h"
 #include "database/kernel/elements/list_index.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/configuration.h"
@@ -224,6 +225,7 @@ void new_members_at_the_front(benchmark::State& state, const Zone* zone) {
     made.reserve(kNewMembers);
     bool ok = true;
     const int64_t splices = krv::db4_chunk_splices();
+    const krv::Db4KeptCounts kept = krv::db4_kept_counts();
     for (auto _ : state) {
         Ref member{};
         ok = go(zone->zone) && make(name_code("EQUI"), krv::kDbDirectionFromStart, member) && go(member);
@@ -231,10 +233,13 @@ void new_members_at_the_front(benchmark::State& state, const Zone* zone) {
         made.push_back(member);
     }
     const int64_t linked = krv::db4_chunk_splices() - splices;
+    const krv::Db4KeptCounts kept_after = krv::db4_kept_counts();
     for (auto at = made.rbegin(); ok && at != made.rend(); ++at) ok = go(*at) && krv::db_delete_element() != 0;
     krv::db4_set_chunk_splicing(true);
     report(state, ok, 1);
     state.counters["linked_in"] = static_cast<double>(linked);
+    state.counters["kept_taken"] = static_cast<double>(kept_after.taken - kept.taken);
+    state.counters["kept_words"] = static_cast<double>(kept_after.words);
 }
 
 void BM_NewMemberAtTheFront(benchmark::State& state) { new_members_at_the_front(state, set_up(state)); }
