@@ -24,6 +24,7 @@
 #include "database/dictionary/attlib.h"
 #include "database/kernel/control/kernel_control.h"
 #include "database/kernel/control/kernel_shortcuts.h"
+#include "database/kernel/elements/kept_lists.h"
 #include "database/kernel/elements/list_index.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/configuration.h"
@@ -62,6 +63,10 @@ struct Plant {
     bool ready = false;
     std::string failure;
     std::array<Zone, kSizes.size()> zones;
+    // Zones of 1,000 to 100,000 members each made at the front in the
+    // session of the cases, so that every member's words are a chunk of
+    // their own linked into the chain.
+    std::array<Zone, 3> front_zones;
     int32_t junk = 0;
     int32_t schema = 0;
     int32_t file = 0;
@@ -139,6 +144,19 @@ bool build(Plant& plant, const BenchWorkspace& space) {
             return failed(plant, "first change");
         }
     }
+    for (std::size_t z = 0; z < plant.front_zones.size(); ++z) {
+        Zone& zone = plant.front_zones[z];
+        if (krv::db_go_to_element(site) == 0 || !make(name_code("ZONE"), krv::kDbDirectionFromEnd, zone.zone)) {
+            return failed(plant, "zone");
+        }
+        zone.members.resize(static_cast<std::size_t>(kSizes[z]));
+        for (Ref& member : zone.members) {
+            if (krv::db_go_to_element(zone.zone) == 0 ||
+                !make(name_code("EQUI"), krv::kDbDirectionFromStart, member) || krv::db_go_to_element(member) == 0) {
+                return failed(plant, "equipment at the front");
+            }
+        }
+    }
     plant.ready = true;
     return true;
 }
@@ -196,26 +214,43 @@ void BM_NewMemberAtEnd(benchmark::State& state) {
 }
 
 // A new member at the front, as a command's NEW with the owner current puts
-// it: every word of the list after it moves on. With the kernel's short ways,
+// it: every member after it moves on a place. With the kernel's short ways,
 // its chunk linked into the chain (splicing) or, as before, every word after
 // it written again.
-void BM_NewMemberAtTheFront(benchmark::State& state) {
-    const Zone* zone = set_up(state);
+void new_members_at_the_front(benchmark::State& state, const Zone* zone) {
     if (zone == nullptr) return;
     krv::db4_set_chunk_splicing(state.range(2) != 0);
     state.SetLabel(state.range(2) != 0 ? "linked in" : "written word by word");
     std::vector<Ref> made;
     made.reserve(kNewMembers);
     bool ok = true;
+    const int64_t splices = krv::db4_chunk_splices();
+    const krv::Db4KeptCounts kept = krv::db4_kept_counts();
     for (auto _ : state) {
         Ref member{};
         ok = go(zone->zone) && make(name_code("EQUI"), krv::kDbDirectionFromStart, member) && go(member);
         if (!ok) break;
         made.push_back(member);
     }
+    const int64_t linked = krv::db4_chunk_splices() - splices;
+    const krv::Db4KeptCounts kept_after = krv::db4_kept_counts();
     for (auto at = made.rbegin(); ok && at != made.rend(); ++at) ok = go(*at) && krv::db_delete_element() != 0;
     krv::db4_set_chunk_splicing(true);
     report(state, ok, 1);
+    state.counters["linked_in"] = static_cast<double>(linked);
+    state.counters["kept_taken"] = static_cast<double>(kept_after.taken - kept.taken);
+    state.counters["kept_words"] = static_cast<double>(kept_after.words);
+}
+
+void BM_NewMemberAtTheFront(benchmark::State& state) { new_members_at_the_front(state, set_up(state)); }
+
+// The same under an owner whose members were each made at the front in this
+// session, each a chunk of its own: the chain's index holds a chunk for
+// every member.
+void BM_NewMemberAtTheFrontOfChunkEach(benchmark::State& state) {
+    const Zone* zone = set_up(state);
+    if (zone == nullptr) return;
+    new_members_at_the_front(state, &plant().front_zones[static_cast<std::size_t>(state.range(0))]);
 }
 
 // The owner's list is read at the owner, as anything that counts or walks its
@@ -296,6 +331,12 @@ BENCHMARK(BM_NewMemberAtTheFront)
         for (int64_t size = 0; size < 3; ++size) {
             for (const int64_t splicing : {1, 0}) case_->Args({size, 1, splicing});
         }
+        case_->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+    })
+    ->Iterations(kNewMembers);
+BENCHMARK(BM_NewMemberAtTheFrontOfChunkEach)
+    ->Apply([](benchmark::internal::Benchmark* case_) {
+        for (int64_t size = 0; size < 3; ++size) case_->Args({size, 1, 1});
         case_->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
     })
     ->Iterations(kNewMembers);

@@ -18,8 +18,9 @@ inline constexpr int32_t kDbOutOfMemory = 106;
 // Sizes the table to count entries, keeping the entries it holds and
 // value-initialising new ones. False with 106 when memory runs out; the table
 // is then as it was.
-template <class T>
-bool db5_resize(std::vector<T>& table, std::size_t count, std::string_view label) {
+template <class Table>
+bool db5_resize(Table& table, std::size_t count, std::string_view label) {
+    using T = typename Table::value_type;
     const std::size_t old_bytes = table.size() * sizeof(T);
     const void* old_at = table.data();
     try {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "database/kernel/elements/list_index.h"
+#include "database/kernel/elements/list_words.h"
 #include "database/kernel/pages/page_frames.h"
 
 namespace krv {
@@ -95,7 +96,7 @@ struct Db4List {
     int32_t use_count = 0;  // stack entries pointing at it
     int32_t used = 0;       // data words in use
     int32_t capacity = 0;   // words, the four header words included
-    std::vector<int32_t> words;  // capacity - 4 data words
+    Db4ListWords words;  // capacity - 4 data words
 
     // Beside the four words, for the short ways alone (list_index.h): the
     // data words from the start that its chunks hold as they stand here,

@@ -36,7 +36,7 @@ int64_t words_of(const Db4List& list) {
     int64_t words = static_cast<int64_t>(list.words.capacity());
     if (list.index != nullptr) {
         const Db4ListIndex& index = *list.index;
-        words += static_cast<int64_t>((index.chunks.capacity() * sizeof(Db4KnownChunk) +
+        words += static_cast<int64_t>((index.chunks.size() * sizeof(Db4KnownChunk) +
                                        index.places.capacity() * sizeof(Db4ListIndex::Place) +
                                        index.placed_keys.capacity() * sizeof(uint64_t)) /
                                       sizeof(int32_t));

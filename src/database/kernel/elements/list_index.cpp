@@ -13,6 +13,7 @@ namespace krv {
 namespace {
 
 constexpr std::size_t kFirstPlaces = 64;
+constexpr int32_t kFoldedBase = int32_t{1} << 30;
 
 }  // namespace
 
@@ -52,6 +53,11 @@ bool& chunk_splicing() {
     return on;
 }
 
+bool& front_room() {
+    static bool on = true;
+    return on;
+}
+
 int64_t& splices() {
     static int64_t count = 0;
     return count;
@@ -62,6 +68,10 @@ int64_t& splices() {
 void db4_set_chunk_splicing(bool on) { chunk_splicing() = on; }
 
 bool db4_chunk_splicing_on() { return chunk_splicing(); }
+
+void db4_set_front_room(bool on) { front_room() = on; }
+
+bool db4_front_room_on() { return front_room(); }
 
 void db4_count_chunk_splice() { ++splices(); }
 
@@ -78,9 +88,33 @@ bool db4_list_epoch(int32_t dbno, Db4ListEpoch& epoch) {
 }
 
 std::size_t Db4ListIndex::chunk_holding(int32_t w) const {
-    const auto after = std::upper_bound(chunks.begin(), chunks.end(), w,
+    const auto after = std::upper_bound(chunks.begin(), chunks.end(), w - start_base,
                                         [](int32_t word, const Db4KnownChunk& chunk) { return word < chunk.start; });
     return after == chunks.begin() ? 0 : static_cast<std::size_t>(after - chunks.begin()) - 1;
+}
+
+void Db4ListIndex::link_in_chunk(std::size_t k, int32_t page, int32_t word, int32_t words) {
+    const int32_t at = start_of(k);
+    // The starts of the chunks on the shorter side move: those after it on,
+    // or the base on and those before it back.
+    if (2 * k < chunks.size()) {
+        start_base += words;
+        for (std::size_t j = 0; j < k; ++j) chunks[j].start -= words;
+    } else {
+        for (std::size_t j = k; j < chunks.size(); ++j) chunks[j].start += words;
+    }
+    // A base that ran far is folded into the starts, once in a great many
+    // chunks linked in, before it could overflow.
+    if (start_base > kFoldedBase) {
+        for (Db4KnownChunk& known : chunks) known.start += start_base;
+        start_base = 0;
+    }
+    const Db4KnownChunk chunk{page, word, at - start_base, words};
+    if (k == 0) {
+        chunks.push_front(chunk);
+    } else {
+        chunks.insert(chunks.begin() + static_cast<std::ptrdiff_t>(k), chunk);
+    }
 }
 
 void Db4ListIndex::forget_places_from(int32_t m) {

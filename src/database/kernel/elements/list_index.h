@@ -11,6 +11,7 @@
 // way and its places forgotten.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <span>
 #include <vector>
@@ -38,6 +39,11 @@ bool db4_list_epoch(int32_t dbno, Db4ListEpoch& epoch);
 // whose saved files differ only in where the list's words lie).
 void db4_set_chunk_splicing(bool on);
 bool db4_chunk_splicing_on();
+// Whether a member put in at the front of an indexed list takes the room
+// kept before the list's first word rather than moving every word after it
+// (on unless a test compares the two ways, which answer and write alike).
+void db4_set_front_room(bool on);
+bool db4_front_room_on();
 // The chunks linked in so far, for tests and benchmarks.
 void db4_count_chunk_splice();
 int64_t db4_chunk_splices();
@@ -46,7 +52,7 @@ int64_t db4_chunk_splices();
 struct Db4KnownChunk {
     int32_t page = 0;      // page_address words
     int32_t word = 0;
-    int32_t start = 0;     // the list's data word its first data word holds
+    int32_t start = 0;     // the list's data word its first data word holds, less the index's start base
     int32_t capacity = 0;  // data words
 };
 
@@ -54,7 +60,11 @@ struct Db4ListIndex {
     // The chain from the record's list address on, as far as a store walked
     // it or wrote it in the epoch, every chunk of it checked writable then;
     // ends when the last one's next address is 0/0.
-    std::vector<Db4KnownChunk> chunks;
+    // Held so that a chunk linked in at the front costs what one at the end
+    // does: room before the first, and starts kept against a base that such
+    // a chunk moves rather than moving every start after it.
+    std::deque<Db4KnownChunk> chunks;
+    int32_t start_base = 0;
     bool ends = false;
     bool chunks_proven = false;
     Db4ListEpoch epoch;
@@ -62,8 +72,14 @@ struct Db4ListIndex {
     // The index of the chunk that holds data word w, the last one when w lies
     // past them all. The chunks must not be empty.
     std::size_t chunk_holding(int32_t w) const;
+    // The list's data word that chunk k's first data word holds.
+    int32_t start_of(std::size_t k) const { return chunks[k].start + start_base; }
+    // A chunk of words data words at page_address page/word linked in before
+    // chunk k, the words it holds put in before those chunk k held.
+    void link_in_chunk(std::size_t k, int32_t page, int32_t word, int32_t words);
     void forget_chunks() {
         chunks.clear();
+        start_base = 0;
         ends = false;
         chunks_proven = false;
     }

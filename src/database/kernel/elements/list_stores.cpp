@@ -5,6 +5,7 @@
 // was its one change, gets a chunk of that member linked in there.
 #include <algorithm>
 #include <array>
+#include <deque>
 
 #include "database/kernel/control/control_record.h"
 #include "database/kernel/control/kernel_shortcuts.h"
@@ -70,7 +71,7 @@ public:
             index_->forget_chunks();
             return;
         }
-        const std::vector<Db4KnownChunk>& chunks = index_->chunks;
+        const std::deque<Db4KnownChunk>& chunks = index_->chunks;
         const int32_t address_word = db4_list_address_word(kind_);
         if (!db4_list_index_holds(list_) || chunks.empty() ||
             chunks.front().page != record_[static_cast<std::size_t>(address_word)] ||
@@ -79,10 +80,10 @@ public:
             return;
         }
         const Db4KnownChunk& last = chunks.back();
-        if (used_ > last.start + last.capacity && !index_->ends) return;
+        if (used_ > last.start + index_->start_base + last.capacity && !index_->ends) return;
         const std::size_t k = index_->chunk_holding(std::min(list_.stored, used_ - 1));
         start_chunk_ = k;
-        written_ = chunks[k].start;
+        written_ = index_->start_of(k);
     }
 
     // What a store came to: the short way gives way to the long one where
@@ -189,7 +190,7 @@ public:
 
     // Whether the index knows chunk ordinal to lie at address.
     bool known_at(std::size_t ordinal, std::span<const int32_t, 2> address) const {
-        const std::vector<Db4KnownChunk>& chunks = index_->chunks;
+        const std::deque<Db4KnownChunk>& chunks = index_->chunks;
         return ordinal < chunks.size() && chunks[ordinal].page == address[0] && chunks[ordinal].word == address[1];
     }
 
@@ -198,8 +199,8 @@ private:
     // there, and every one after it, is forgotten.
     void know(std::size_t ordinal, std::span<const int32_t, 2> address, int32_t capacity) {
         if (!tracked_) return;
-        std::vector<Db4KnownChunk>& chunks = index_->chunks;
-        const Db4KnownChunk chunk{address[0], address[1], written_, capacity};
+        std::deque<Db4KnownChunk>& chunks = index_->chunks;
+        const Db4KnownChunk chunk{address[0], address[1], written_ - index_->start_base, capacity};
         if (ordinal < chunks.size()) {
             const Db4KnownChunk& had = chunks[ordinal];
             if (had.page == chunk.page && had.word == chunk.word && had.start == chunk.start &&
@@ -260,7 +261,7 @@ Splice splice_insertion(const Db4List& list, std::span<int32_t> record, int32_t 
         return Splice::not_taken;
     }
     Db4ListIndex& index = *list.index;
-    std::vector<Db4KnownChunk>& chunks = index.chunks;
+    const std::deque<Db4KnownChunk>& chunks = index.chunks;
     const auto address_word = static_cast<std::size_t>(db4_list_address_word(kind));
     Db4ListEpoch epoch;
     if (!index.chunks_proven || !index.ends || chunks.empty() ||
@@ -274,9 +275,10 @@ Splice splice_insertion(const Db4List& list, std::span<int32_t> record, int32_t 
     // the chain ends: a count by walking finds the longer list too.
     const int32_t before = list.used - words;
     const Db4KnownChunk& last = chunks.back();
-    if (at >= before || before <= last.start || before > last.start + last.capacity) return Splice::not_taken;
+    const int32_t last_start = last.start + index.start_base;
+    if (at >= before || before <= last_start || before > last_start + last.capacity) return Splice::not_taken;
     const std::size_t k = index.chunk_holding(at);
-    if (chunks[k].start != at) return Splice::not_taken;
+    if (index.start_of(k) != at) return Splice::not_taken;
 
     // The link that leads to chunk k: the record's, or the next address of
     // the chunk before it.
@@ -313,8 +315,7 @@ Splice splice_insertion(const Db4List& list, std::span<int32_t> record, int32_t 
     db1_unlock_page(chunk.frame);
     link[0] = made[0];
     link[1] = made[1];
-    chunks.insert(chunks.begin() + static_cast<std::ptrdiff_t>(k), Db4KnownChunk{made[0], made[1], at, words});
-    for (std::size_t j = k + 1; j < chunks.size(); ++j) chunks[j].start += words;
+    index.link_in_chunk(k, made[0], made[1], words);
     db4_count_chunk_splice();
     return Splice::done;
 }

@@ -1,6 +1,7 @@
 #include "database/kernel/tree/members_list.h"
 
 #include <algorithm>
+#include <new>
 
 #include "database/kernel/control/kernel_memory.h"
 #include "database/kernel/control/kernel_shortcuts.h"
@@ -66,8 +67,19 @@ bool db4_place_member(Db4List& list, int32_t n, std::span<const int32_t, 2> memb
     // Put in where its chunks hold every word: the store may link the new
     // member's words in rather than write every word after them.
     const bool lone = list.index != nullptr && list.changed == 0 && list.stored == list.used;
+    if (n == 1 && list.index != nullptr && db4_front_room_on() && db_kernel_shortcuts_taken()) {
+        // The room kept before the first word takes the move.
+        try {
+            list.words.move_on_from_front(static_cast<std::size_t>(list.used), 2);
+        } catch (const std::bad_alloc&) {
+            db_set_error(kDbOutOfMemory);
+            return false;
+        }
+    } else {
+        const auto at = list.words.begin() + 2 * (n - 1);
+        std::copy_backward(at, list.words.begin() + list.used, list.words.begin() + list.used + 2);
+    }
     const auto at = list.words.begin() + 2 * (n - 1);
-    std::copy_backward(at, list.words.begin() + list.used, list.words.begin() + list.used + 2);
     at[0] = member[0];
     at[1] = member[1];
     list.used += 2;

@@ -98,7 +98,8 @@ TEST_F(ElementLists, AListReadAfterOthersWereLetGoIsAsOneJustMade) {
         }
         Db4List* list = nullptr;
         EXPECT_TRUE(db4_get_list(short_one.record(), kDb4MembersChunk, grow, nullptr, list));
-        const Seen seen{list->used, list->capacity, list->changed, list->use_count, list->words};
+        const Seen seen{list->used, list->capacity, list->changed, list->use_count,
+                        std::vector<int32_t>(list->words.begin(), list->words.end())};
         db4_free_list(list);
         return seen;
     };

@@ -316,6 +316,55 @@ protected:
         });
     }
 
+    // Where a member of a table of places goes: its front, its end, after
+    // its middle, or second, after the first.
+    enum class Place { front, end, middle, second };
+
+    // In a child: a zone of size members made at its end, then a member put
+    // in at each place of the table in turn, each let go of at once, checked
+    // against the account, saved into name with its members left in a file
+    // of the name; with the room kept before a list's first word or without
+    // it, and spliced or not.
+    int run_places(const std::string& name, int32_t size, const std::vector<Place>& places, bool front_room,
+                   bool splicing) {
+        return run_in_child([&]() -> int {
+            db4_set_front_room(front_room);
+            db4_set_chunk_splicing(splicing);
+            start_plant_kernel();
+            FAIL_CHILD_IF(!open_plant(1, name), 2);
+            Work work;
+            FAIL_CHILD_IF(!db4_create_element_in_list(name_code("WORL"), kDbDirectionNoList, {}) ||
+                              !create_plant_member(name_code("SITE")) ||
+                              !create_plant_member(name_code("ZONE")) || !db4_get_ce_extref(work.zone),
+                          3);
+            for (int32_t i = 0; i < size; ++i) {
+                work.numbers.push_back(static_cast<int32_t>(work.by_number.size()));
+                FAIL_CHILD_IF(!go(work.zone) || !new_member(work, kDbDirectionFromEnd), 4);
+            }
+            for (const Place place : places) {
+                const auto number = static_cast<int32_t>(work.by_number.size());
+                bool made = false;
+                if (place == Place::front || place == Place::end) {
+                    const bool front = place == Place::front;
+                    work.numbers.insert(front ? work.numbers.begin() : work.numbers.end(), number);
+                    made = go(work.zone) && new_member(work, front ? kDbDirectionFromStart : kDbDirectionFromEnd);
+                } else {
+                    const int32_t n = place == Place::second ? 1 : middle(work.numbers);
+                    work.numbers.insert(work.numbers.begin() + n, number);
+                    made = at_member(work.zone, n) && new_member(work, kDbDirectionForward);
+                }
+                FAIL_CHILD_IF(!made, 5);
+            }
+            PlantWords held;
+            FAIL_CHILD_IF(!members_of(work.zone, held) || held != expected(work, work.numbers), 7);
+            FAIL_CHILD_IF(!db4_destroy_stacks_for_db(kPlantDbno) || !db5_save_work(0, 0, {}, 0), 8);
+            PlantWords zone(work.zone.begin(), work.zone.end());
+            zone.insert(zone.end(), held.begin(), held.end());
+            write_file_words(path(name + ".members"), zone);
+            return db5_close_db(kPlantDbno) ? 0 : 9;
+        });
+    }
+
     std::string fresh_plant(const std::string& name) {
         if (!std::filesystem::exists(path("new.db"))) make_plant("new.db");
         std::filesystem::copy_file(path("new.db"), path(name));
@@ -364,6 +413,41 @@ TEST_F(LongLists, MembersLinkedInAtTheFrontSaveTheFileWrittenWordByWord) {
     EXPECT_EQ(read_back(spliced), 0);
     EXPECT_EQ(read_back(written), 0);
     EXPECT_TRUE(undated(spliced) == undated(written));
+}
+
+// Members put in at the front take the room kept before the list's first
+// word rather than moving every word after them: mixed with members put in
+// elsewhere, and run past that room time after time, the list holds the
+// same members, another process reads them back, and the save writes the
+// same file as the members moved word by word, spliced or written whole.
+TEST_F(LongLists, MembersPutInAtTheFrontMoveNoWordsAndSaveTheSameFile) {
+    using enum Place;
+    std::vector<Place> repeated(700, front);
+    std::vector<Place> mixed;
+    for (int32_t i = 0; i < 120; ++i) {
+        for (const Place place : {front, second, front, end, front, middle}) mixed.push_back(place);
+    }
+    const std::vector<std::pair<std::string, std::vector<Place>>> cases{
+        {"front", {front}},
+        {"middle", {middle, middle}},
+        {"end", {end, end}},
+        {"repeated", repeated},
+        {"mixed", mixed},
+    };
+    start_plant_kernel();
+    for (const auto& [label, places] : cases) {
+        for (const bool splicing : {true, false}) {
+            SCOPED_TRACE(label + (splicing ? " spliced" : " written"));
+            const std::string suffix = label + (splicing ? "-spliced" : "-written");
+            const std::string roomy = fresh_plant("room-" + suffix + ".db");
+            const std::string moved = fresh_plant("moved-" + suffix + ".db");
+            ASSERT_EQ(run_places(roomy, 300, places, true, splicing), 0);
+            ASSERT_EQ(run_places(moved, 300, places, false, splicing), 0);
+            EXPECT_EQ(file_words(path(roomy + ".members")), file_words(path(moved + ".members")));
+            EXPECT_EQ(read_back(roomy), 0);
+            EXPECT_TRUE(undated(roomy) == undated(moved));
+        }
+    }
 }
 
 }  // namespace

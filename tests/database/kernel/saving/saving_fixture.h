@@ -103,7 +103,7 @@ protected:
     static bool move_last_member_first() {
         if (!db4_set_ce_from_extref(kW1, kDb4GoTo) || !db4_update_ce() || !db4_get_ce_members_list(false)) return false;
         Db4StackEntry& entry = *db4_current_entry();
-        std::vector<int32_t>& words = entry.members->words;
+        Db4ListWords& words = entry.members->words;
         const auto used = static_cast<std::size_t>(entry.members->used);
         std::rotate(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(used - 2),
                     words.begin() + static_cast<std::ptrdiff_t>(used));
