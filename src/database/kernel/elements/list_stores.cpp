@@ -294,7 +294,11 @@ Splice splice_insertion(const Db4List& list, std::span<int32_t> record, int32_t 
     const std::deque<Db4KnownChunk>& chunks = index.chunks;
     const auto address_word = static_cast<std::size_t>(db4_list_address_word(kind));
     Db4ListEpoch epoch;
-    if (!index.chunks_proven || !index.ends || chunks.empty() ||
+    // A list whose record holds its count reads that many words and no more:
+    // chunks kept past its end for a longer list to come are left as they
+    // are. One counted by walking must end in the chain's last chunk.
+    const bool counted = list.used < kDb4CountByWalking && db4_spare_chunks_spliced();
+    if (!index.chunks_proven || (!index.ends && !counted) || chunks.empty() ||
         !db4_list_epoch(db_ref_database(record[db4_record::kReference]), epoch) || !(index.epoch == epoch) ||
         chunks.front().page != record[address_word] || chunks.front().word != record[address_word + 1]) {
         return Splice::not_taken;
@@ -302,11 +306,14 @@ Splice splice_insertion(const Db4List& list, std::span<int32_t> record, int32_t 
     const int32_t words = list.inserted_words;
     const int32_t at = list.inserted_at;
     // The list as its chunks hold it ends in the last of them, after which
-    // the chain ends: a count by walking finds the longer list too.
+    // the chain ends: a count by walking finds the longer list too. A
+    // counted list needs its known chunks to reach its end, no more.
     const int32_t before = list.used - words;
     const Db4KnownChunk& last = chunks.back();
     const int32_t last_start = last.start + index.start_base;
-    if (at >= before || before <= last_start || before > last_start + last.capacity) return Splice::not_taken;
+    if (at >= before || (before <= last_start && !counted) || before > last_start + last.capacity) {
+        return Splice::not_taken;
+    }
     const std::size_t k = index.chunk_holding(at);
     if (index.start_of(k) != at) return Splice::not_taken;
 
