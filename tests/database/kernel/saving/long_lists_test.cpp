@@ -274,6 +274,23 @@ protected:
         });
     }
 
+    // A world with a site and the work's zone below it.
+    static bool make_zone(Work& work) {
+        return db4_create_element_in_list(name_code("WORL"), kDbDirectionNoList, {}) &&
+               create_plant_member(name_code("SITE")) && create_plant_member(name_code("ZONE")) &&
+               db4_get_ce_extref(work.zone);
+    }
+
+    // The work saved into name, the zone's reference and members it held
+    // left in a file of the name.
+    bool save_with_members(const std::string& name, const Work& work, const PlantWords& held) {
+        if (!db4_destroy_stacks_for_db(kPlantDbno) || !db5_save_work(0, 0, {}, 0)) return false;
+        PlantWords zone(work.zone.begin(), work.zone.end());
+        zone.insert(zone.end(), held.begin(), held.end());
+        write_file_words(path(name + ".members"), zone);
+        return true;
+    }
+
     // In a child: a zone of size members made at its end, then size more
     // put in at its front and a few after its middle, each let go of at
     // once, checked against the account, saved into name with its members
@@ -285,11 +302,7 @@ protected:
             start_plant_kernel();
             FAIL_CHILD_IF(!open_plant(1, name), 2);
             Work work;
-            PlantRef site{};
-            FAIL_CHILD_IF(!db4_create_element_in_list(name_code("WORL"), kDbDirectionNoList, {}) ||
-                              !create_plant_member(name_code("SITE")) || !db4_get_ce_extref(site) ||
-                              !create_plant_member(name_code("ZONE")) || !db4_get_ce_extref(work.zone),
-                          3);
+            FAIL_CHILD_IF(!make_zone(work), 3);
             for (int32_t i = 0; i < size; ++i) {
                 work.numbers.push_back(static_cast<int32_t>(work.by_number.size()));
                 FAIL_CHILD_IF(!go(work.zone) || !new_member(work, kDbDirectionFromEnd), 4);
@@ -308,10 +321,7 @@ protected:
             // Every member put in at the front once the list is long enough
             // to be indexed was linked in.
             FAIL_CHILD_IF(splicing ? db4_chunk_splices() < size - kDb4IndexedFromWords : db4_chunk_splices() != 0, 10);
-            FAIL_CHILD_IF(!db4_destroy_stacks_for_db(kPlantDbno) || !db5_save_work(0, 0, {}, 0), 8);
-            PlantWords zone(work.zone.begin(), work.zone.end());
-            zone.insert(zone.end(), held.begin(), held.end());
-            write_file_words(path(name + ".members"), zone);
+            FAIL_CHILD_IF(!save_with_members(name, work, held), 8);
             return db5_close_db(kPlantDbno) ? 0 : 9;
         });
     }
@@ -328,10 +338,7 @@ protected:
             start_plant_kernel();
             FAIL_CHILD_IF(!open_plant(1, name), 2);
             Work work;
-            FAIL_CHILD_IF(!db4_create_element_in_list(name_code("WORL"), kDbDirectionNoList, {}) ||
-                              !create_plant_member(name_code("SITE")) || !create_plant_member(name_code("ZONE")) ||
-                              !db4_get_ce_extref(work.zone),
-                          3);
+            FAIL_CHILD_IF(!make_zone(work), 3);
             const auto at_front = [&](int32_t count) {
                 for (int32_t i = 0; i < count; ++i) {
                     work.numbers.insert(work.numbers.begin(), static_cast<int32_t>(work.by_number.size()));
@@ -346,10 +353,7 @@ protected:
             write_file_words(path(name + ".linked"), std::vector<int32_t>{static_cast<int32_t>(db4_chunk_splices() - splices)});
             PlantWords held;
             FAIL_CHILD_IF(!members_of(work.zone, held) || held != expected(work, work.numbers), 7);
-            FAIL_CHILD_IF(!db4_destroy_stacks_for_db(kPlantDbno) || !db5_save_work(0, 0, {}, 0), 8);
-            PlantWords zone(work.zone.begin(), work.zone.end());
-            zone.insert(zone.end(), held.begin(), held.end());
-            write_file_words(path(name + ".members"), zone);
+            FAIL_CHILD_IF(!save_with_members(name, work, held), 8);
             return db5_close_db(kPlantDbno) ? 0 : 9;
         });
     }
@@ -395,10 +399,7 @@ protected:
             }
             PlantWords held;
             FAIL_CHILD_IF(!members_of(work.zone, held) || held != expected(work, work.numbers), 7);
-            FAIL_CHILD_IF(!db4_destroy_stacks_for_db(kPlantDbno) || !db5_save_work(0, 0, {}, 0), 8);
-            PlantWords zone(work.zone.begin(), work.zone.end());
-            zone.insert(zone.end(), held.begin(), held.end());
-            write_file_words(path(name + ".members"), zone);
+            FAIL_CHILD_IF(!save_with_members(name, work, held), 8);
             return db5_close_db(kPlantDbno) ? 0 : 9;
         });
     }
