@@ -5,12 +5,12 @@
 // which element's attributes can drop those alone rather than all of them.
 // The kernel tells it, after each put of an attribute's value, a removal
 // of one or the lock flag of the current element, which element it was and
-// the change total before and after the put; a put during which anything but
-// its pages made writable and table roots set (its place in the index, its
-// claim) moved the counts (an undo's roots removed, a refresh, a save, a
-// setting, a database switched, opened or closed) is told to nobody. A listener keeps only what
-// it knew at exactly `before`: any other raise in between is not explained by
-// the notice and leaves its memo stale as before.
+// the change total before and after the put. A put during which anything
+// but its pages made writable and table roots set (its place in the index,
+// its claim) moved the counts (an undo's roots removed, a refresh, a save, a
+// setting, a database switched, opened or closed) is told to nobody. A
+// listener keeps only what it knew at exactly `before`: any other raise in
+// between is not explained by the notice and leaves its memo stale as before.
 #include <cstdint>
 #include <span>
 
