@@ -95,6 +95,12 @@ int32_t here_type();
 bool null_reference(std::span<const int32_t, 2> reference);
 bool same_reference(std::span<const int32_t, 2> a, std::span<const int32_t, 2> b);
 bool go_to(std::span<const int32_t, 2> reference);
+// The run that keeps the bolting's searches and lookups (BoltSearchesKept):
+// its number moves whenever what was kept under it must go (a new run, a
+// database opened or closed, every database raised, the dictionary
+// changed); 0 while nothing may be kept (no run holds them, a trace is on,
+// keeping is off, a kernel error stands).
+uint64_t bolt_keeping_run();
 // Up to the owner of the type (the list position on the element left).
 bool climb_to(int32_t type);
 // One member on from the current element in its branch (the kernel's next or
