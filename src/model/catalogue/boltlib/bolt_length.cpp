@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
 
-#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/kernel/pages/page_layout.h"
 #include "model/catalogue/boltlib/bolt_reads.h"
 #include "model/catalogue/catdblib/catalogue_walk.h"
 #include "runtime/messages/message_routines.h"
@@ -46,7 +43,7 @@ bool fitted(std::span<const float> lengths, float& length) {
 
 // What a bolt's catalogue element says of its extra items and length, and
 // a length table's standard lengths: the same few elements joint after
-// joint. Kept for the run while the element's database is unchanged.
+// joint, kept for the run (kept_read).
 struct BoltCatalogueData {
     std::array<float, kMostReferences> item_lengths{};
     std::array<int32_t, kMostReferences> items{};
@@ -62,47 +59,6 @@ struct StandardLengths {
     std::array<float, kMostLengths> lengths{};
     int32_t count = 0;
 };
-
-template <typename Data>
-struct KeptRead {
-    BoltReference element{};
-    int32_t database = 0;
-    uint64_t changes = 0;
-    Data data;
-};
-
-template <typename Data>
-struct ReadMemo {
-    uint64_t run = 0;
-    std::vector<KeptRead<Data>> kept;
-};
-
-// Past this many elements a memo starts again, so that it stays small.
-constexpr std::size_t kMostKeptReads = 32;
-
-// The data of the element as read, or as kept from the run's first read.
-template <typename Data, typename Read>
-Data kept_read(ReadMemo<Data>& memo, std::span<const int32_t, 2> element, Read read) {
-    const uint64_t run = bolt_keeping_run();
-    if (run == 0) return read();
-    if (memo.run != run) {
-        memo.kept.clear();
-        memo.run = run;
-    }
-    const int32_t database = db_ref_database(element[0]);
-    for (const KeptRead<Data>& kept : memo.kept) {
-        if (kept.element[0] == element[0] && kept.element[1] == element[1] && kept.database == database &&
-            kept.changes == db_change_count(database)) {
-            return kept.data;
-        }
-    }
-    const uint64_t changes = db_change_count(database);
-    const Data data = read();
-    if (bolt_keeping_run() != run || db_change_count(database) != changes) return data;
-    if (memo.kept.size() >= kMostKeptReads) memo.kept.clear();
-    memo.kept.push_back({{element[0], element[1]}, database, changes, data});
-    return data;
-}
 
 // Read on the bolt's catalogue element, current.
 BoltCatalogueData read_bolt_catalogue_data() {

@@ -1,11 +1,7 @@
 // The ends of a joint: which side of it an element's p-point stands on, the
 // bolt set and the bolting specification of a flanged end, and the design
 // values that select the joint's bolts.
-#include <vector>
-
-#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/kernel/pages/page_layout.h"
 #include "model/catalogue/boltlib/bolt_reads.h"
 #include "model/catalogue/catdblib/catalogue_walk.h"
 #include "runtime/messages/message_routines.h"
@@ -35,45 +31,24 @@ bool connected_branch(int32_t ppoint, BoltReference& branch, bool& has_attribute
     return true;
 }
 
-// The bolting specifications of specification components in the new style,
-// kept for the run while each component's database is unchanged: a joint's
-// two ends and their jacking bolts ask for them joint after joint, and each
-// answer is a climb through the specification's selectors. Only a climb
-// that found a specification in the new style is kept, so every message and
-// status is made as before.
-struct KeptSpecification {
-    BoltReference component{};
-    int32_t database = 0;
-    uint64_t changes = 0;
-    BoltReference spec{};
+// Where the climb from a specification component to its specification
+// ends, and whether that bolts in the new style: a joint's two ends and
+// their jacking bolts ask for it joint after joint (kept_read).
+struct SpecificationFound {
+    bool climbed = false;
+    BoltReference own{};
+    bool new_style = false;
 };
 
-struct SpecificationMemo {
-    uint64_t run = 0;
-    std::vector<KeptSpecification> kept;
-};
-
-// Past this many components the memo starts again, so that it stays small.
-constexpr std::size_t kMostKeptSpecifications = 64;
-
-SpecificationMemo& specification_memo(uint64_t run) {
-    static SpecificationMemo memo;
-    if (memo.run != run) {
-        memo.kept.clear();
-        memo.run = run;
-    }
-    return memo;
-}
-
-const KeptSpecification* kept_specification(const BoltReference& component, uint64_t run) {
-    if (run == 0) return nullptr;
-    const int32_t database = db_ref_database(component[0]);
-    for (const KeptSpecification& kept : specification_memo(run).kept) {
-        if (kept.component == component && kept.database == database && kept.changes == db_change_count(database)) {
-            return &kept;
-        }
-    }
-    return nullptr;
+SpecificationFound read_specification(const BoltReference& component) {
+    SpecificationFound found;
+    found.climbed = go_to(component) && climb_to(names::kSpecification);
+    if (!found.climbed) return found;
+    found.own = here_reference();
+    std::string style;
+    read_text(names::kStyle, style);
+    found.new_style = style == kNewStyle;
+    return found;
 }
 
 }  // namespace
@@ -177,31 +152,19 @@ void BPPSPE(std::span<const int32_t, 2> element, std::span<int32_t, 2> spec, boo
         return;
     }
     BoltReference next{};
-    const bool named = read_reference(names::kSpecReference, next);
-    const uint64_t run = named ? bolt_keeping_run() : 0;
-    if (const KeptSpecification* kept = kept_specification(next, run)) {
-        spec[0] = kept->spec[0];
-        spec[1] = kept->spec[1];
-        return;
-    }
-    const int32_t database = db_ref_database(next[0]);
-    const uint64_t changes = db_change_count(database);
-    if (!named || !go_to(next) || !climb_to(names::kSpecification)) {
+    static ReadMemo<SpecificationFound> memo;
+    const SpecificationFound found = read_reference(names::kSpecReference, next)
+                                         ? kept_read(memo, next, [&] { return read_specification(next); })
+                                         : SpecificationFound{};
+    if (!found.climbed) {
         status = kNoBoltingSpec;
         MRSREF(1, element);
         return;
     }
-    const BoltReference own = here_reference();
-    std::string style;
-    read_text(names::kStyle, style);
-    if (style == kNewStyle) {
+    const BoltReference own = found.own;
+    if (found.new_style) {
         spec[0] = own[0];
         spec[1] = own[1];
-        if (run != 0 && bolt_keeping_run() == run && db_change_count(database) == changes) {
-            SpecificationMemo& memo = specification_memo(run);
-            if (memo.kept.size() >= kMostKeptSpecifications) memo.kept.clear();
-            memo.kept.push_back({next, database, changes, own});
-        }
         return;
     }
     status = 1;
