@@ -17,6 +17,7 @@ namespace krv {
 namespace {
 
 bool pairs_gathered = true;
+bool descents_kept = true;
 
 enum class Outcome {
     Consumed,   // the token was taken; go on with the next one
@@ -186,7 +187,25 @@ Outcome GraphWalk::take_token() {
     // A word is told apart by its first letter; its text stays as it is
     // until a test takes it.
     const int32_t letter = starts_ != nullptr ? token_letter() : CiGraphStarts::kAnyLetter;
+    // Where the graph words alone decide the walk, it goes as it went the
+    // last time a token of the class stood at the node.
+    const bool descends = descents_kept && starts_ != nullptr && CiGraphStarts::descends(token_word(0), letter);
+    bool descend = descends;
     while (true) {
+        if (descend && !s_.listing) {
+            descend = false;
+            const CiGraphStarts::Descent& d = starts_->descent(s_.node, token_word(0), letter);
+            if (s_.depth + d.need <= depth_limit_) {
+                const std::span<const int32_t> calls = starts_->calls(d);
+                for (std::size_t k = 0; k < calls.size(); k += 2) {
+                    s_.node = calls[k];
+                    ++s_.depth;
+                    push_call(calls[k + 1]);
+                }
+                s_.node = d.resume;
+                if (d.matched) return succeed(true);
+            }
+        }
         // Alternatives the token certainly fails record nothing and move
         // nothing: several are stepped past at once, unless a call among them
         // would have run over the depth limit.
@@ -197,6 +216,7 @@ Outcome GraphWalk::take_token() {
         if (v == kAlwaysTest) {
             const Outcome outcome = succeed(false);
             if (outcome != Outcome::Consumed) return outcome;
+            descend = descends;
             continue;
         }
         if (v == kEndOfAlternatives) {
@@ -389,6 +409,7 @@ bool GraphWalk::listing_ends_here() const {
 }  // namespace
 
 void ci_set_pairs_gathered(bool on) { pairs_gathered = on; }
+void ci_set_descents_kept(bool on) { descents_kept = on; }
 
 void CIGRAF(const CommandTables& tables, const CiGraphStarts* starts) {
     CiInterpreter& state = ci_interpreter();

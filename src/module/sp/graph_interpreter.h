@@ -39,6 +39,9 @@ void ci_append_pairs(std::span<const int32_t> pairs);
 // Tests only: false makes the walk append each pair as it records it, as
 // before it gathered them.
 void ci_set_pairs_gathered(bool on);
+// Tests only: false makes the walk try every test again for each token, as
+// before it kept where a token of a class goes from a node.
+void ci_set_descents_kept(bool on);
 
 // Copies the output lists into result, last opened nested list first; count
 // 0 and (47, 19) when they do not fit.

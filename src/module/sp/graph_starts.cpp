@@ -10,12 +10,15 @@
 
 #include <algorithm>
 
+#include "module/sp/input_records.h"
+
 #include "module/sp/scanner.h"
 
 namespace krv {
 
 CiGraphStarts::CiGraphStarts(const CommandTables& tables)
-    : words_(tables.words.data()), slot_(tables.words.size(), 0), building_(tables.words.size(), 0) {
+    : words_(tables.words.data()), slot_(tables.words.size(), 0), building_(tables.words.size(), 0),
+      word_count_(tables.words.size()) {
     starts_.reserve(tables.headers.size());
     for (const int32_t header : tables.headers) {
         if (header > 0 && static_cast<std::size_t>(header) + 2 < tables.words.size()) build(tables, header, 0);
@@ -233,6 +236,99 @@ bool CiGraphStarts::certainly_fails(int32_t header, int32_t token_class, int32_t
     }
     depth = start.depth;
     return true;
+}
+
+// The walk's loop over one token, from node, with no limit on its depth:
+// it stops where what happens next depends on more than the graph words and
+// the token's class (an always node, the end of the alternatives it started
+// in, a test the token's text or the dictionary decides) or where a test is
+// passed. Calls entered and failed leave nothing behind but the depth they
+// reached.
+CiGraphStarts::Descent CiGraphStarts::work_out_descent(int32_t node, int32_t token_class, int32_t letter) const {
+    const std::span<const int32_t> w(words_, word_count_);
+    const int32_t node_at_start = node;
+    Descent d;
+    std::vector<int32_t> open_calls;  // (call node, header) pairs
+    const auto past_node = [&](int32_t at) {
+        int32_t terminator = 0;
+        return chunk_next_alternative(w, at, terminator);
+    };
+    // A bound on the steps only for a graph whose calls never end: past it
+    // the walk is left to find that out itself.
+    for (int32_t steps = 0;; ++steps) {
+        if (steps == 100000) return Descent{node_at_start, false, 0, 0, 0, 0, 0};
+        // The walk goes on from the start of the step that stops: its own
+        // loop steps past what fails there.
+        d.resume = node;
+        int32_t reach = 0;
+        const int32_t at = failing_chunk(node, token_class, letter, reach);
+        const int32_t depth = static_cast<int32_t>(open_calls.size() / 2);
+        if (at != node) d.need = std::max(d.need, depth + reach);
+        const int32_t v = chunk_graph_word(w, at);
+        if (at <= 0 || static_cast<std::size_t>(at) >= w.size() || v == kAlwaysTest) break;
+        if (v == kEndOfAlternatives) {
+            if (depth == 0) break;
+            node = past_node(open_calls[open_calls.size() - 2]);
+            open_calls.resize(open_calls.size() - 2);
+            continue;
+        }
+        if (v > 0 && static_cast<std::size_t>(v) >= w.size()) break;
+        if (v > 0 && w[static_cast<std::size_t>(v)] >= 0) {
+            if (depth + 1 > kMaxGraphDepth) break;
+            d.need = std::max(d.need, depth + 1);
+            int32_t callee_reach = 0;
+            if (certainly_fails(v, token_class, callee_reach, letter)) {
+                d.need = std::max(d.need, depth + callee_reach);
+                node = past_node(at);
+                continue;
+            }
+            open_calls.push_back(at);
+            open_calls.push_back(v);
+            node = chunk_graph_word(w, v + 1);
+            continue;
+        }
+        if (v > 0) {
+            const int32_t wanted = -w[static_cast<std::size_t>(v)];
+            if (token_class == kClassWord) {
+                // Whether a word touches a number, or the dictionary takes
+                // it, is the line's to say.
+                if (ci_word_may_pass(wanted)) break;
+            } else if (token_class == wanted) {
+                d.matched = true;
+                d.resume = at;
+                break;
+            } else if (ci_class_may_pass(wanted, token_class)) {
+                break;
+            }
+        } else if (token_class == kClassWord) {
+            const int32_t bit = letter_bit(keyword_letter(w, -v));
+            if (bit == kAnyLetter || bit == letter) break;
+        }
+        node = past_node(at);
+    }
+    d.first_call = static_cast<int32_t>(descent_calls_.size());
+    d.call_count = static_cast<int32_t>(open_calls.size() / 2);
+    descent_calls_.insert(descent_calls_.end(), open_calls.begin(), open_calls.end());
+    return d;
+}
+
+// The first time a token of the class stands at the node.
+const CiGraphStarts::Descent& CiGraphStarts::keep_descent(int32_t node, int32_t token_class, int32_t letter) const {
+    if (node <= 0 || static_cast<std::size_t>(node) >= word_count_) {
+        // Nothing to keep: the walk goes on at the node as it stands.
+        static thread_local Descent none;
+        none = Descent{node, false, 0, 0, 0, 0, 0};
+        return none;
+    }
+    if (descent_slot_.empty()) descent_slot_.assign(word_count_, 0);
+    const int32_t key = token_class == kClassWord ? kIndexedClasses + letter : token_class;
+    int32_t& slot = descent_slot_[static_cast<std::size_t>(node)];
+    Descent d = work_out_descent(node, token_class, letter);
+    d.key = key;
+    d.next = slot;
+    descents_.push_back(d);
+    slot = static_cast<int32_t>(descents_.size());
+    return descents_.back();
 }
 
 }  // namespace krv

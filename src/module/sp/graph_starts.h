@@ -39,26 +39,49 @@ public:
     // of them at the depth of the walk; node itself when not.
     int32_t past_failing_alternatives(int32_t node, int32_t token_class, int32_t depth, int32_t depth_limit,
                                       int32_t letter = kAnyLetter) const {
-        if (node <= 0 || static_cast<std::size_t>(node) >= chunk_slot_.size() || token_class < 0 ||
-            token_class >= kIndexedClasses)
-            return node;
-        if (token_class == kClassWord) {
-            if (letter == kAnyLetter) return node;
-            const int32_t slot = word_chunk_slot_[static_cast<std::size_t>(node)];
-            if (slot == 0) return node;
-            const WordChunk& chunk = word_chunks_[static_cast<std::size_t>(slot - 1)];
-            if (((chunk.letters >> letter) & 1u) != 0 || depth + chunk.reach > depth_limit) return node;
-            return chunk.next;
-        }
-        const int32_t slot = chunk_slot_[static_cast<std::size_t>(node)];
-        if (slot == 0) return node;
-        const Chunk& chunk = chunks_[static_cast<std::size_t>(slot - 1)];
-        if (chunk.passes.test(static_cast<std::size_t>(token_class)) || depth + chunk.reach > depth_limit) return node;
-        return chunk.next;
+        int32_t reach = 0;
+        const int32_t next = failing_chunk(node, token_class, letter, reach);
+        return next != node && depth + reach <= depth_limit ? next : node;
     }
 
     // The tables the index was built from.
     const int32_t* words() const { return words_; }
+
+    // What a walk standing at node does with a token of the class (a word
+    // of the letter) as far as the graph words alone decide it: the calls it
+    // enters and leaves open, in order, as (call node, header) pairs, and
+    // the node it goes on from, whose test the token passes when matched
+    // (else the walk goes on there as it would have). Only the same as the
+    // walk when the walk's depth plus need stays within its limit. Worked
+    // out the first time it is asked for and kept with the index.
+    struct Descent {
+        int32_t resume = 0;
+        bool matched = false;
+        int32_t need = 0;
+        int32_t first_call = 0;  // into calls()
+        int32_t call_count = 0;
+        int32_t next = 0;  // 1 + the entry of another key at the same node, 0 none
+        int32_t key = 0;
+    };
+    const Descent& descent(int32_t node, int32_t token_class, int32_t letter) const {
+        if (node > 0 && static_cast<std::size_t>(node) < descent_slot_.size()) [[likely]] {
+            const int32_t key = token_class == kClassWord ? kIndexedClasses + letter : token_class;
+            for (int32_t at = descent_slot_[static_cast<std::size_t>(node)]; at != 0;) {
+                const Descent& d = descents_[static_cast<std::size_t>(at - 1)];
+                if (d.key == key) return d;
+                at = d.next;
+            }
+        }
+        return keep_descent(node, token_class, letter);
+    }
+    std::span<const int32_t> calls(const Descent& d) const {
+        return std::span<const int32_t>(descent_calls_).subspan(static_cast<std::size_t>(d.first_call),
+                                                                static_cast<std::size_t>(2 * d.call_count));
+    }
+    // Whether descents are kept for the class at all (the class indexed).
+    static bool descends(int32_t token_class, int32_t letter) {
+        return token_class >= 0 && token_class < kIndexedClasses && (token_class != kClassWord || letter != kAnyLetter);
+    }
 
 private:
     // Classes below this are indexed; a word (class 2) passes every class
@@ -95,6 +118,33 @@ private:
         int32_t reach = 0;
     };
 
+    // The node past the run of alternatives at node that the token
+    // certainly fails, and the deepest level a call among them would have
+    // entered; node itself when there is none.
+    int32_t failing_chunk(int32_t node, int32_t token_class, int32_t letter, int32_t& reach) const {
+        if (node <= 0 || static_cast<std::size_t>(node) >= chunk_slot_.size() || token_class < 0 ||
+            token_class >= kIndexedClasses)
+            return node;
+        if (token_class == kClassWord) {
+            if (letter == kAnyLetter) return node;
+            const int32_t slot = word_chunk_slot_[static_cast<std::size_t>(node)];
+            if (slot == 0) return node;
+            const WordChunk& chunk = word_chunks_[static_cast<std::size_t>(slot - 1)];
+            if (((chunk.letters >> letter) & 1u) != 0) return node;
+            reach = chunk.reach;
+            return chunk.next;
+        }
+        const int32_t slot = chunk_slot_[static_cast<std::size_t>(node)];
+        if (slot == 0) return node;
+        const Chunk& chunk = chunks_[static_cast<std::size_t>(slot - 1)];
+        if (chunk.passes.test(static_cast<std::size_t>(token_class))) return node;
+        reach = chunk.reach;
+        return chunk.next;
+    }
+
+    Descent work_out_descent(int32_t node, int32_t token_class, int32_t letter) const;
+    const Descent& keep_descent(int32_t node, int32_t token_class, int32_t letter) const;
+
     const Start& build(const CommandTables& tables, int32_t header, int32_t level);
     void index_alternative_chunks(const CommandTables& tables);
     bool add_alternative(const CommandTables& tables, int32_t node, Chunk& chunk) const;
@@ -109,6 +159,11 @@ private:
     std::vector<int32_t> word_chunk_slot_;  // per node: 1 + the entry of its word chunk, 0 none
     std::vector<WordChunk> word_chunks_;
     Start open_;
+    std::size_t word_count_ = 0;
+    // The descents worked out so far, per node a chain of keys.
+    mutable std::vector<int32_t> descent_slot_;
+    mutable std::vector<Descent> descents_;
+    mutable std::vector<int32_t> descent_calls_;
 };
 
 }  // namespace krv

@@ -161,6 +161,24 @@ protected:
         }
     }
 
+    // Each line parsed from a fresh root with the index, trying every test
+    // again for each token and going where the kept descents lead.
+    void expect_same_with_descents(const CommandTables& tables, const CiGraphStarts& starts,
+                                   const std::vector<std::string>& lines, const std::string& root) {
+        for (const std::string& line : lines) {
+            ci_set_descents_kept(false);
+            const WalkOutcome tried = walk(tables, &starts, line);
+            ci_set_descents_kept(true);
+            const WalkOutcome kept = walk(tables, &starts, line);
+            EXPECT_EQ(tried.parsed.delivered, kept.parsed.delivered) << root << ": " << line;
+            EXPECT_EQ(tried.parsed.incomplete, kept.parsed.incomplete) << root << ": " << line;
+            EXPECT_EQ(tried.parsed.more_input, kept.parsed.more_input) << root << ": " << line;
+            EXPECT_EQ(tried.errors, kept.errors) << root << ": " << line;
+            EXPECT_EQ(tried.actions, kept.actions) << root << ": " << line;
+            EXPECT_EQ(tried.listing, kept.listing) << root << ": " << line;
+        }
+    }
+
     WalkOutcome walk(const CommandTables& tables, const CiGraphStarts* starts, const std::string& line) {
         install(tables, starts);
         recorded_actions().clear();
@@ -303,6 +321,118 @@ TEST_F(WalkWithStarts, TheMainGrammarDeliversTheSameWithAndWithoutTheIndex) {
                       "!z = (1MM + 2 INCHES)", "Q (XLEN", "!q = UNDEF(!x) AND DEFINED(!y)",
                       // Nested output lists.
                       "IF ((!x + 1) GT (2 * !y)) THEN", "!b = ((1 + 2) * (3 - (1)))"});
+}
+
+// A graph that calls itself once for each OPEN and then, for a text, a chain
+// of five calls: the descent to the text is worked out at the first depth
+// and used again deeper down, until the chain would run over the depth
+// limit there, where the walk must overflow as the full walk does.
+TEST_F(WalkWithStarts, ADescentKeptAtOneDepthKeepsTheLimitAtAnother) {
+    CISTGD(15);
+    GraphWords words;
+    words.graph("ROOT", 1);
+    words.label("start");
+    words.node(W::call("P"), {2}, W::jump("start"));
+    words.node(W::token_class(kClassNewline), {}, W::jump("start"));
+    words.end_of_alternatives();
+    words.graph("P", 2, 1);
+    words.node(W::keyword("OPEN", 4), {2}, W::jump("inner"));
+    words.node(W::call("L1"), {3}, W::back());
+    words.end_of_alternatives();
+    words.label("inner");
+    words.node(W::call("P"), {4}, W::jump("close"));
+    words.end_of_alternatives();
+    words.label("close");
+    words.node(W::keyword("CLOSE", 5), {5}, W::back());
+    words.end_of_alternatives();
+    for (int32_t k = 1; k <= 5; ++k) {
+        words.graph("L" + std::to_string(k), k + 2, 1);
+        if (k < 5) {
+            words.node(W::call("L" + std::to_string(k + 1)), {2}, W::back());
+        } else {
+            words.node(W::token_class(kClassText), {2}, W::back());
+        }
+        words.end_of_alternatives();
+    }
+    std::vector<std::string> lines;
+    for (int32_t depth = 0; depth <= 14; ++depth) {
+        std::string line;
+        for (int32_t k = 0; k < depth; ++k) line += "OPEN ";
+        line += "'t'";
+        for (int32_t k = 0; k < depth; ++k) line += " CLOSE";
+        lines.push_back(line);
+    }
+    expect_same_walk(words.tables(), lines);
+    const CiGraphStarts starts(words.tables());
+    expect_same_with_descents(words.tables(), starts, lines, "ROOT");
+    EXPECT_NE(walk(words.tables(), &starts, lines[14]).errors.find("(47,14)"), std::string::npos);
+    EXPECT_TRUE(walk(words.tables(), &starts, lines[2]).errors.empty());
+}
+
+// Every graph of the module's three grammars as the root a line starts at,
+// over lines of commands, expressions, bad input and listings: the walk that
+// goes where the descents kept lead gives what trying every test gives, the
+// first time a descent is worked out and every time after.
+TEST_F(WalkWithStarts, EveryGraphWalksTheSameWithItsDescentsKept) {
+    int32_t status = -1;
+    ATTOPE("/" KRV_ATTLIB_FILE, status);
+    ASSERT_EQ(status, 0);
+    const std::vector<std::string> lines{
+        "!sum = !sum + !i * 0.5 - (!i - INT(!i / 7) * 7)", "Q ((XLEN * 2 + YLEN) / 3 GT 150)",
+        "IF (!i - INT(!i / 1000) * 1000 EQ 0) THEN", "!parts[!parts.SIZE() + 1] = 'E' & !i & ' '",
+        "DO !i FROM 1 TO 1000000 BY 2", "NEW BOX /B1 XLEN 100 YLEN 2MM", "(1 + ) 2", "((1)", "1E3 + 2",
+        "!w = (E 100 N 200 U 3 WRT /Z1)", "NAME OF OWNER OF /B1", "'text' 12 -3.5 /Z1 *", "100MM E100N200",
+        "XLEN BETWEEN 1 AND 2", "ALL BRAN WITH (PURP EQ 'X')", "ON", "OFF 2", "$Q", "Q $H", "2 $H 1", "",
+        "NOSUCHWORD", "= + - * / ( ) [ ] ,", "SPOOL NUMBER ON", "ROUTE AUTO", "ISO 1", "TRUE OR NOT FALSE",
+    };
+    for (const CommandTables* module :
+         {&main_command_tables(), &router_command_tables(), &isometric_command_tables()}) {
+        // A copy of the words whose root is moved from graph to graph: the
+        // index does not read the root's word.
+        std::vector<int32_t> words(module->words.begin(), module->words.end());
+        CommandTables tables = *module;
+        tables.words = words;
+        const CiGraphStarts starts(tables);
+        for (int32_t graph = 1; graph <= tables.graph_count; ++graph) {
+            const int32_t header = tables.headers[static_cast<std::size_t>(graph)];
+            if (header == 0) continue;
+            words[1] = header;
+            expect_same_with_descents(tables, starts, lines, std::string(command_graph_name(tables, graph)));
+        }
+    }
+}
+
+// Lines of one command that runs over several: each line starts where the
+// last left the walk, with the descents kept and without.
+TEST_F(WalkWithStarts, ACommandOverSeveralLinesWalksTheSameWithItsDescentsKept) {
+    int32_t status = -1;
+    ATTOPE("/" KRV_ATTLIB_FILE, status);
+    ASSERT_EQ(status, 0);
+    const std::vector<std::string> lines{"!x = (1 +", "2 *", "(XLEN", "+ 3))", "NEW BOX", "XLEN 3 (", "1 + ", "bad )",
+                                         "Q XLEN"};
+    const CiGraphStarts starts(main_command_tables());
+    std::vector<WalkOutcome> outcomes[2];
+    for (const bool kept : {false, true}) {
+        ci_set_descents_kept(kept);
+        install(main_command_tables(), &starts);
+        for (const std::string& line : lines) {
+            recorded_actions().clear();
+            WalkOutcome outcome;
+            outcome.parsed = parse(line);
+            outcome.errors = std::regex_replace(errors(), std::regex("In line [0-9]+ "), "In line N ");
+            outcome.actions = recorded_actions();
+            outcomes[kept ? 1 : 0].push_back(outcome);
+        }
+        CIRSTR();
+        ci_restart_at_root();
+    }
+    ci_set_descents_kept(true);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        EXPECT_EQ(outcomes[0][k].parsed.delivered, outcomes[1][k].parsed.delivered) << lines[k];
+        EXPECT_EQ(outcomes[0][k].parsed.more_input, outcomes[1][k].parsed.more_input) << lines[k];
+        EXPECT_EQ(outcomes[0][k].errors, outcomes[1][k].errors) << lines[k];
+        EXPECT_EQ(outcomes[0][k].actions, outcomes[1][k].actions) << lines[k];
+    }
 }
 
 }  // namespace

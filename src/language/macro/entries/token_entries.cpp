@@ -8,6 +8,7 @@
 #include "language/macro/engine_data.h"
 #include "language/macro/engine_errors.h"
 #include "language/macro/entries/entry_values.h"
+#include "language/macro/entries/variable_lifetime.h"
 #include "language/macro/macro_variables.h"
 #include "language/macro/variable/zek_variable.h"
 #include "language/macro/varstore/local_variable_store.h"
@@ -104,7 +105,7 @@ void ZEKSTY(int32_t token, std::string_view type) {
 int32_t ZEKCV(std::string_view name, int32_t length, std::string_view type, int32_t type_length, bool global) {
     const std::string_view wanted = zek_blank_as_empty(zek_first(name, length));
     const std::string_view type_name = zek_blank_as_empty(zek_first(type, type_length));
-    const int32_t token = zek_create_cut_variable(wanted, type_name, global);
+    const int32_t token = zek_make_variable(wanted, type_name, global);
     if (zek_entry_tracing()) [[unlikely]] trace_created(token, wanted, type_name, global);
     return token;
 }

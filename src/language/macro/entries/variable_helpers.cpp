@@ -13,6 +13,7 @@
 #include "language/macro/engine_errors.h"
 #include "language/macro/engine_methods.h"
 #include "language/macro/entries/entry_values.h"
+#include "language/macro/entries/variable_lifetime.h"
 #include "language/macro/macro_variables.h"
 #include "language/macro/variable/zek_variable.h"
 #include "language/macro/varstore/local_variable_store.h"
@@ -36,13 +37,7 @@ int32_t zek_create_variable(std::string_view name, int32_t length, std::string_v
 }
 
 int32_t zek_create_cut_variable(std::string_view name, std::string_view type, bool global) {
-    ZEKVariable* variable = zek_current_store().CreateVariable(name, type, global);
-    if (variable == nullptr) return zek_take_pending_error();
-    if (variable->typeCode() < zek_type::first_object || variable->typeCode() == zek_engine_data().form_code) {
-        return variable->token();
-    }
-    const int32_t error = variable->construct();
-    return error != 0 ? error : variable->token();
+    return zek_make_variable(name, type, global);
 }
 
 bool ZEKCVV(std::string_view name, int32_t length, std::string_view type, int32_t type_length, bool global,
