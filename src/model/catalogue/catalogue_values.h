@@ -19,8 +19,15 @@ float BPARAM(int32_t attribute);  // a bolting value
 float APARAM(int32_t attribute);  // an angle, in radians
 float SPARAM(std::span<const int32_t, 4> dimension);
 float DECARG(int32_t word);
+// Whether the argument word, the dimension, names no design or parameter
+// value: its value is its words alone.
+bool argument_is_constant(int32_t word);
+bool dimension_is_constant(std::span<const int32_t, 4> dimension);
 // With false, the design element's radius, angle and height are read at
 // every argument word that names them (for tests comparing the two).
 void keep_design_values(bool keep);
+// With false, YPARAM works every stored dimension out afresh, those of
+// constant words it keeps otherwise too (for tests comparing the two).
+void keep_constant_values(bool keep);
 
 }  // namespace krv

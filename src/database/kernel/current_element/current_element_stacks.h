@@ -92,6 +92,11 @@ struct Db4Stacks {
     std::vector<std::unique_ptr<Db4Stack>> created;  // every record made, by number
     std::list<Db4Stack*> in_use;                     // newest first, the current one among them
     std::vector<Db4Stack*> free_chain;               // given back, reused first
+    // The in-use chain's nodes let go, taken again before a new one is made:
+    // every element access saves and restores a stack, and a node made and
+    // freed each time cost as much as the rest of the pair.
+    std::list<Db4Stack*> spare_nodes;
+    bool reuse_nodes = true;  // false: a node is made and freed each time (for tests)
     Db4Stack* current = nullptr;
     int32_t depth = 0;
     int32_t max_stacks = 0;

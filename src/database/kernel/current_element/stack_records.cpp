@@ -71,6 +71,7 @@ void drop_all_records(bool release) {
     for (const std::unique_ptr<Db4Stack>& stack : stacks.created) free_record(*stack);
     stacks.created.clear();
     stacks.in_use.clear();
+    stacks.spare_nodes.clear();
     stacks.free_chain.clear();
     stacks.current = nullptr;
 }
@@ -136,7 +137,12 @@ Db4Stack* db4_take_stack_record() {
         stack->number = static_cast<int32_t>(stacks.created.size()) - 1;
     }
     stack->top = -1;
-    stacks.in_use.push_front(stack);
+    if (stacks.spare_nodes.empty()) {
+        stacks.in_use.push_front(stack);
+    } else {
+        stacks.in_use.splice(stacks.in_use.begin(), stacks.spare_nodes, stacks.spare_nodes.begin());
+        stacks.in_use.front() = stack;
+    }
     return stack;
 }
 
@@ -208,7 +214,13 @@ bool db4_destroy_stack(Db4Stack* stack) {
     if (stack == nullptr) stack = stacks.current;
     if (stack == nullptr) return true;
     if (!db4_clear_stack(stack, kDb4ClearAll, 0)) return false;
-    stacks.in_use.remove(stack);
+    if (stacks.reuse_nodes) {
+        // A record is in the chain once at most.
+        const auto node = std::find(stacks.in_use.begin(), stacks.in_use.end(), stack);
+        if (node != stacks.in_use.end()) stacks.spare_nodes.splice(stacks.spare_nodes.begin(), stacks.in_use, node);
+    } else {
+        stacks.in_use.remove(stack);
+    }
     stacks.free_chain.push_back(stack);
     if (stack == stacks.current) stacks.current = nullptr;
     return true;

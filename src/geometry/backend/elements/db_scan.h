@@ -79,6 +79,11 @@ public:
     // (one per point).
     virtual int32_t bentLine(std::span<const D3_Point> points, std::span<const double> bends) = 0;
 
+    // Outside the slots: false when slot 2 answers false for every member
+    // line whatever it is asked, so that a build may leave the walk over
+    // them out.
+    virtual bool mayWantElements() const;
+
     // The item the scope filter and the callback arguments are about.
     void setCurrentItem(DB_Item* item) { current_item_ = item; }
     DB_Item* currentItem() const { return current_item_; }
@@ -98,5 +103,6 @@ inline bool DB_Scan::wantPiece(DB_Item* /*item*/, const DB_Ref& /*reference*/, i
     return false;
 }
 inline bool DB_Scan::wantElement(const DB_Ref& /*reference*/, int32_t /*type*/) { return false; }
+inline bool DB_Scan::mayWantElements() const { return true; }
 inline void DB_Scan::assignTransform(D3_Transform& t, const D3_Transform& /*u*/) { (void)t; }
 inline int32_t DB_Scan::passThrough(int32_t item) { return item; }

@@ -58,6 +58,8 @@ bool DB_Scan_to_OVX::wantElement(const DB_Ref& reference, int32_t type) {
     return wantPiece(item, reference, type, kElementKind);
 }
 
+bool DB_Scan_to_OVX::mayWantElements() const { return ovx_scan_options().flag2; }
+
 int32_t DB_Scan_to_OVX::scanItemList(DB_Item* item) {
     if (item == nullptr) return m_result;
     item->setScan(this);

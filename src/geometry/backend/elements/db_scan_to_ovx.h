@@ -21,6 +21,7 @@ public:
 
     bool wantPiece(DB_Item* item, const DB_Ref& reference, int32_t type, int32_t kind) override;
     bool wantElement(const DB_Ref& reference, int32_t type) override;
+    bool mayWantElements() const override;
     int32_t scanItemList(DB_Item* item) override;
     int32_t scanItem(DB_Item* item, D3_Transform& transform) override;
     void composeTransform(D3_Transform& t, const D3_Transform& u) override;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "language/expressions/element_operands.h"
@@ -48,14 +49,57 @@ private:
 };
 
 // A value stored as a four-word dimension; 0.0 for anything shorter.
-float stored_dimension(int32_t attribute) {
+// constant: whether it is its words alone.
+float stored_dimension(int32_t attribute, bool& constant) {
     std::array<int32_t, 4> dimension{};
     int32_t count = static_cast<int32_t>(dimension.size());
     DGETIA(attribute, dimension, count);
     const bool read = db_last_error() == 0;
     db_clear_error();
+    constant = !read || count < 4 || dimension_is_constant(dimension);
     if (!read || count < 4) return 0.0F;
     return SPARAM(dimension);
+}
+
+// The values of catalogue elements' stored dimensions of constant words
+// (no expression, no parameter or design value): every element of a
+// catalogue component evaluates the same ones again. Kept while no database
+// has changed or opened since; none while a trace is on.
+struct KeptConstant {
+    std::array<int32_t, 2> element{};
+    int32_t attribute = 0;
+    uint64_t changes = 0;
+    uint64_t openings = 0;
+    float value = 0.0F;
+    bool held = false;
+};
+
+struct KeptConstants {
+    bool on = true;
+    std::array<KeptConstant, 256> slots{};
+};
+
+KeptConstants& kept_constants() {
+    static KeptConstants kept;
+    return kept;
+}
+
+KeptConstant& constant_slot(std::span<const int32_t, 2> element, int32_t attribute) {
+    const auto h = static_cast<uint32_t>(element[0]) * 2654435761U ^ static_cast<uint32_t>(element[1]) * 40503U ^
+                   static_cast<uint32_t>(attribute) * 2246822519U;
+    return kept_constants().slots[(h >> 8) % kept_constants().slots.size()];
+}
+
+bool kept_constant(std::span<const int32_t, 2> element, int32_t attribute, float& value) {
+    const KeptConstant& slot = constant_slot(element, attribute);
+    if (!slot.held || slot.attribute != attribute || slot.element[0] != element[0] || slot.element[1] != element[1] ||
+        slot.changes != db_change_total() || slot.openings != db_openings()) {
+        return false;
+    }
+    value = slot.value;
+    // The reads leave the kernel's error clear.
+    db_clear_error();
+    return true;
 }
 
 float evaluate(const CompiledForm& form, int32_t attribute) {
@@ -98,14 +142,32 @@ float YPARAM(int32_t attribute) {
         // one is given (expression_failed): formatting a reference costs more
         // than the evaluation.
         const CatalogueElementScope scope;
-        CompiledForm form;
-        value = read_compiled(-attribute, form) ? evaluate(form, attribute) : stored_dimension(attribute);
+        const std::array<int32_t, 2> element = catalogue_context().catalogue;
+        const bool keep = kept_constants().on && (element[0] != 0 || element[1] != 0) && !db_memos_hidden_by_trace();
+        if (!keep || !kept_constant(element, attribute, value)) {
+            CompiledForm form;
+            bool constant = false;
+            if (read_compiled(-attribute, form)) {
+                value = evaluate(form, attribute);
+            } else {
+                value = stored_dimension(attribute, constant);
+                if (keep && constant) {
+                    constant_slot(element, attribute) = {element, attribute, db_change_total(), db_openings(),
+                                                         value, true};
+                }
+            }
+        }
     }
     if (trace_flag<kLibrariesFlag>() == 2) [[unlikely]] {
         MTRHSH("Att ", attribute, false);
         MTRREL(" = ", value, true);
     }
     return value;
+}
+
+void keep_constant_values(bool keep) {
+    kept_constants().on = keep;
+    for (KeptConstant& slot : kept_constants().slots) slot.held = false;
 }
 
 void DPARAM(int32_t attribute, std::span<float, 3> vector) {

@@ -150,6 +150,14 @@ float SPARAM(std::span<const int32_t, 4> dimension) {
     return static_cast<float>(value);
 }
 
+bool argument_is_constant(int32_t word) { return word == 0 || word == -1 || word == -2 || word < -5; }
+
+bool dimension_is_constant(std::span<const int32_t, 4> dimension) {
+    const int32_t operation = dimension[1];
+    if (dimension[0] == 0 || operation < 1 || operation > 9 || operation == 7) return true;
+    return argument_is_constant(dimension[2]) && argument_is_constant(dimension[3]);
+}
+
 float DECARG(int32_t word) {
     switch (word) {
         case 0:

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/stack_guard.h"
@@ -14,6 +15,7 @@
 #include "geometry/backend/section_frames.h"
 #include "model/catalogue/catalogue_context.h"
 #include "model/catalogue/catalogue_values.h"
+#include "model/catalogue/pplib/evaluation_scope.h"
 #include "model/catalogue/pplib/primitive_roles.h"
 #include "model/catalogue/pplib/primitive_sizes.h"
 #include "runtime/trace/routine_trace.h"
@@ -54,6 +56,87 @@ int32_t named_pline(std::span<const int32_t, 2> axis) {
     const int64_t key = static_cast<int64_t>(std::abs(static_cast<int64_t>(axis[0]))) * 1000 + axis[1];
     if (key > kBlankNameCode && key <= kLastPlainNameCode) return static_cast<int32_t>(key);
     return 0;
+}
+
+// The details of p-lines whose position, changes and axis are worked out
+// of their own words alone (no expression, no parameter or design value):
+// every section of a profile asks for the same few, each time evaluating
+// the same constants. Kept while no database has changed or opened since;
+// none while a trace is on.
+struct KeptPlineDetail {
+    std::array<int32_t, 2> pline{};
+    std::array<float, 5> values{};  // x, y, angle, value1, value2
+    int32_t status = 0;
+    uint64_t changes = 0;
+    uint64_t openings = 0;
+    bool held = false;
+};
+
+struct KeptPlineDetails {
+    bool on = true;
+    std::array<KeptPlineDetail, 8> slots{};
+    std::size_t next = 0;
+};
+
+KeptPlineDetails& kept_pline_details() {
+    static KeptPlineDetails kept;
+    return kept;
+}
+
+bool kept_pline_detail(std::span<const int32_t, 2> pline, float& x, float& y, float& angle, float& value1,
+                       float& value2, int32_t& status) {
+    for (const KeptPlineDetail& slot : kept_pline_details().slots) {
+        if (!slot.held || slot.pline[0] != pline[0] || slot.pline[1] != pline[1]) continue;
+        if (slot.changes != db_change_total() || slot.openings != db_openings()) return false;
+        x = slot.values[0];
+        y = slot.values[1];
+        angle = slot.values[2];
+        value1 = slot.values[3];
+        value2 = slot.values[4];
+        status = slot.status;
+        // The evaluations leave the kernel's error clear.
+        db_clear_error();
+        return true;
+    }
+    return false;
+}
+
+void keep_pline_detail(std::span<const int32_t, 2> pline, float x, float y, float angle, float value1,
+                       float value2, int32_t status) {
+    KeptPlineDetails& kept = kept_pline_details();
+    KeptPlineDetail* slot = nullptr;
+    for (KeptPlineDetail& s : kept.slots) {
+        if (s.held && s.pline[0] == pline[0] && s.pline[1] == pline[1]) slot = &s;
+    }
+    if (slot == nullptr) {
+        slot = &kept.slots[kept.next];
+        kept.next = (kept.next + 1) % kept.slots.size();
+    }
+    *slot = {{pline[0], pline[1]}, {x, y, angle, value1, value2}, status, db_change_total(), db_openings(), true};
+}
+
+// Whether the current element's value of the attribute is its four stored
+// words worked out without a design value (as YPARAM and SPARAM do).
+bool constant_dimension(int32_t attribute) {
+    CompiledForm form;
+    if (read_compiled(-attribute, form)) return false;
+    std::array<int32_t, 4> words{};
+    int32_t count = static_cast<int32_t>(words.size());
+    DGETIA(attribute, words, count);
+    const bool read = db_last_error() == 0;
+    db_clear_error();
+    return !read || count < 4 || dimension_is_constant(words);
+}
+
+// Whether the current p-line's details are its words alone, its axis words
+// read.
+bool pline_detail_constant(std::span<const int32_t, 2> axis) {
+    for (const int32_t attribute : {prim::kX, prim::kY, prim::kPlineDx, prim::kPlineDy}) {
+        if (!constant_dimension(attribute)) return false;
+    }
+    const int32_t first = axis[0];
+    if (first > 0 && first != 1 && first != 2 && is_pline_plane_code(first)) return argument_is_constant(axis[1]);
+    return true;
 }
 
 float within_half_turns(float angle) {
@@ -233,6 +316,8 @@ void GPLDET(std::span<const int32_t, 2> pline, float& x, float& y, float& angle,
             int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pplib/GPLDET");
     x = y = angle = value1 = value2 = 0.0F;
+    const bool keep_details = kept_pline_details().on && !db_memos_hidden_by_trace();
+    if (keep_details && kept_pline_detail(pline, x, y, angle, value1, value2, status)) return;
     const DB_StackGuard keep;
     if (!go_to_reference(pline)) {
         status = kPlineDataUnreadable;
@@ -252,6 +337,12 @@ void GPLDET(std::span<const int32_t, 2> pline, float& x, float& y, float& angle,
         return;
     }
     GTPLAX(pline, axis, angle, status);
+    if (keep_details && pline_detail_constant(axis)) keep_pline_detail(pline, x, y, angle, value1, value2, status);
+}
+
+void keep_pline_details(bool keep) {
+    kept_pline_details().on = keep;
+    for (KeptPlineDetail& slot : kept_pline_details().slots) slot.held = false;
 }
 
 void PIPLDT(std::span<const int32_t, 2> pline, float& x, float& y, float& angle, float& value1, float& value2,

@@ -82,5 +82,8 @@ void GPLDET(std::span<const int32_t, 2> pline, float& x, float& y, float& angle,
             int32_t& status);
 void PIPLDT(std::span<const int32_t, 2> pline, float& x, float& y, float& angle, float& value1, float& value2,
             int32_t& status);
+// With false, GPLDET works every p-line's details out afresh, the constant
+// ones it keeps otherwise too (for tests comparing the two).
+void keep_pline_details(bool keep);
 
 }  // namespace krv

@@ -44,6 +44,9 @@ public:
     virtual bool hasMemberLines() const;
     // Straights of the member lines of the catalogue component.
     virtual int32_t buildMemberLines(const DB_Ref& source);
+    // With true, the member lines are walked for a scan that wants none of
+    // them too, as before (for tests comparing the two).
+    static void walkUnwantedMemberLines(bool walk);
     // One primitive element; context is handed to the scan and may come back
     // as the primitive's placement.
     virtual int32_t buildPrimitive(const DB_Ref& primitive, int32_t negative, const D3_Transform& transform,

@@ -16,6 +16,7 @@ public:
     bool wantPiece(DB_Item* item, const DB_Ref& reference, int32_t type, int32_t kind) override;
     // Only the wanted member line.
     bool wantElement(const DB_Ref& reference, int32_t type) override;
+    bool mayWantElements() const override { return true; }
     // The item's model in the p-line mode.
     int32_t scanItem(DB_Item* item, D3_Transform& transform) override;
 

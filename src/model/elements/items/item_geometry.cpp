@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "database/dictionary/nounlib/noun_classes.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/access/access_transforms.h"
 #include "geometry/backend/access/catalogue_section_access.h"
@@ -17,6 +18,8 @@ namespace ea = krv::element_access;
 namespace codes = krv::item_codes;
 
 namespace {
+
+bool walk_unwanted_member_lines = false;
 
 // The catalogue's set routines leave their failure in the status and
 // perhaps in the kernel's error word: both are read and cleared here.
@@ -161,6 +164,8 @@ int32_t DB_Item::buildPrimitive(const DB_Ref& primitive, int32_t negative, const
     return m_scan->catalogueComponent(primitive, negative, outer, context, m_mode, m_attached);
 }
 
+void DB_Item::walkUnwantedMemberLines(bool walk) { walk_unwanted_member_lines = walk; }
+
 int32_t DB_Item::buildMemberLines(const DB_Ref& source) {
     if (!hasMemberLines() || m_scan == nullptr) return 0;
     const DB_StackGuard guard;
@@ -170,6 +175,9 @@ int32_t DB_Item::buildMemberLines(const DB_Ref& source) {
     krv::GOSSET(codes::kMemberLineSet, 0, status);
     if (!entered(status)) return 0;
     int32_t group = m_scan->newCombination5();
+    // A scan that wants no member line gets the empty group the walk over
+    // them gives it; a trace shows the walk.
+    if (!m_scan->mayWantElements() && !walk_unwanted_member_lines && !krv::db_memos_hidden_by_trace()) return group;
     bool first = true;
     int32_t type = 0;
     while (ea::primitive_member(type, first) == 0) {

@@ -188,6 +188,69 @@ TEST_F(Stacks, RestoringASavedStackMakesItCurrent) {
     EXPECT_EQ(in_use, 1);
 }
 
+// The in-use chain's nodes let go are taken again: the same saves, restores
+// and destroys leave the same records in use, in the same order, holding the
+// same entries, as nodes made and freed each time do.
+class StackChain : public Stacks {
+protected:
+    // The numbers of the records in use, newest first, then the current
+    // one's, after each step.
+    std::vector<std::vector<int32_t>> run(bool reuse) {
+        db4_stacks().reuse_nodes = reuse;
+        std::vector<std::vector<int32_t>> chains;
+        const auto note = [&chains] {
+            std::vector<int32_t> numbers;
+            for (const Db4Stack* s : db4_stacks().in_use) numbers.push_back(s->number);
+            numbers.push_back(db4_stacks().current != nullptr ? db4_stacks().current->number : -1);
+            chains.push_back(numbers);
+        };
+        go(kW1);
+        push(kK1);
+        std::array<int32_t, 4> saved{};
+        for (int32_t& number : saved) {
+            EXPECT_TRUE(db4_save_ce_stack(number));
+            note();
+        }
+        go(kT1);
+        EXPECT_TRUE(db4_restore_saved_stack(saved[1]));
+        note();
+        EXPECT_TRUE(db4_destroy_given_stack(saved[3]));
+        note();
+        int32_t again = -1;
+        EXPECT_TRUE(db4_save_ce_stack(again));
+        note();
+        EXPECT_TRUE(db4_restore_saved_stack(saved[0]));
+        note();
+        EXPECT_EQ(entries(), (std::vector<Ref>{kW1, kK1}));
+        EXPECT_TRUE(db4_destroy_given_stack(-2));
+        note();
+        for (int i = 0; i < 3; ++i) {
+            int32_t inner = -1;
+            EXPECT_TRUE(db4_save_ce_stack(inner));
+            go(kH1);
+            EXPECT_TRUE(db4_restore_saved_stack(inner));
+            note();
+        }
+        EXPECT_EQ(entries(), (std::vector<Ref>{kW1, kK1}));
+        db4_stacks().reuse_nodes = true;
+        return chains;
+    }
+    // What nodes made and freed each time leave, from the first record.
+    const std::vector<std::vector<int32_t>> expected{
+        {1, 0, 0},       {2, 1, 0, 0}, {3, 2, 1, 0, 0}, {4, 3, 2, 1, 0, 0}, {4, 3, 2, 1, 2}, {3, 2, 1, 2},
+        {4, 3, 2, 1, 2}, {4, 3, 1, 1}, {1, 1},          {3, 3},             {1, 1},          {3, 3}};
+};
+
+TEST_F(StackChain, NodesMadeAndFreedEachTimeLeaveTheChainInItsOrder) { EXPECT_EQ(run(false), expected); }
+
+TEST_F(StackChain, ReusedNodesLeaveTheChainAsNodesMadeAfreshDo) {
+    EXPECT_EQ(run(true), expected);
+    EXPECT_FALSE(db4_stacks().spare_nodes.empty());
+    // Every other record goes back to the free chain.
+    ASSERT_TRUE(db4_destroy_given_stack(-2));
+    EXPECT_EQ(db4_stacks().in_use.size(), 1U);
+}
+
 TEST_F(Stacks, BadOrUnknownReferencesAreRefused) {
     go(kW1);
     for (const Ref& bad : {Ref{67108864, 1}, Ref{kBucketWord, -1}, Ref{1 << 13, 1}, Ref{kBucketWord, 99},

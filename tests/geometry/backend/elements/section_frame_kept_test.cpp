@@ -6,7 +6,8 @@
 // the lookups kept, answers what the two routines answer each for itself,
 // walking the catalogue afresh. The types kept of elements last asked
 // and a primitive built from where it is current build what each read and
-// move afresh builds, and a deleted element's kept type goes with it.
+// move afresh builds, and a deleted element's kept type goes with it. A
+// build leaves out the walk over member lines none of which is wanted.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -32,6 +33,7 @@
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/section_frames.h"
+#include "model/elements/items/db_item.h"
 #include "model/elements/items/db_prim.h"
 #include "model/elements/items/db_sctn.h"
 #include "system/text/name_codes.h"
@@ -250,6 +252,32 @@ int primitive_checks() {
     return 0;
 }
 
+// The sample's sections and joints built with the member lines wanted and
+// not, each way as the walk over them gives it and with the walk left out
+// where no line is wanted; the trees of both ways are alike, and the lines
+// wanted are there.
+int member_line_checks() {
+    start_with({"/FRAME1", "NEW SCTN /TILTED", "POSS E 0 N 500 U 1000", "POSE E 3000 N 900 U 1400", "DRNS W 20 D",
+                "DRNE E 10 N", "BANG 30", "SPRE /STEEL-100X200", "JUSL \"TOS\""});
+    std::string text[2][2];
+    for (const int32_t wanted : {0, 1}) {
+        for (const bool walk : {true, false}) {
+            ovx_set_scan_options(0, 0, 0, wanted, 0, 0);
+            DB_Item::walkUnwantedMemberLines(walk);
+            text[wanted][walk ? 1 : 0] = every_section() + every_section();
+        }
+    }
+    DB_Item::walkUnwantedMemberLines(false);
+    ovx_set_scan_options(0, 0, 0, 0, 0, 0);
+    for (const int32_t wanted : {0, 1}) {
+        check_output_line(text[wanted][0] == text[wanted][1] ? "alike"
+                                                             : "differ:\n" + text[wanted][1] + "against\n" + text[wanted][0]);
+    }
+    check_output_line(text[0][0] != text[1][0] ? "the lines wanted are built" : "the lines wanted are left out");
+    check_output_line(text[0][0].find("no item") == std::string::npos ? "all built" : "not all built:\n" + text[0][0]);
+    return 0;
+}
+
 class SectionFramesOnAbc : public ProjectCommands {};
 
 TEST_F(SectionFramesOnAbc, KeptTypesAndPrimitivesBuiltWhereCurrentBuildWhatTheReadsAfreshBuild) {
@@ -262,6 +290,12 @@ TEST_F(SectionFramesOnAbc, TheCatalogueFrameReadOnceAnswersWhatItsTwoRoutinesAns
     const Outcome outcome = check_on_design(shared_frame_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out), "--- checks\nalike\nread\n");
+}
+
+TEST_F(SectionFramesOnAbc, AWalkOverMemberLinesNoneOfWhichIsWantedIsLeftOut) {
+    const Outcome outcome = check_on_design(member_line_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out), "--- checks\nalike\nalike\nthe lines wanted are built\nall built\n");
 }
 
 TEST_F(SectionFramesOnAbc, TheKeptStandardFrameBuildsWhatTheStandardDataReadAgainBuilds) {

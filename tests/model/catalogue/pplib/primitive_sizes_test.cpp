@@ -14,6 +14,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "model/catalogue/catalogue_context.h"
+#include "model/catalogue/catalogue_values.h"
 #include "model/catalogue/pplib/catalogue_ppoints.h"
 #include "model/catalogue/pplib/primitive_sizes.h"
 #include "ppoint_fixture.h"
@@ -353,6 +354,61 @@ TEST_F(PrimitiveSizes, PlineDataAreReadFromThePlineElement) {
     EXPECT_EQ(x, 0.0F);
     EXPECT_EQ(current(), words("/V"));
     EXPECT_EQ(db_last_error(), 0);
+}
+
+// The details of p-lines, and the values of dimensions, worked out of their
+// own words alone are kept; those that name a design value are worked out
+// for each design element; a change of a p-line is answered at once. Each
+// way answers alike.
+TEST_F(PrimitiveSizes, KeptPlineDetailsAnswerWhatTheDetailsWorkedOutAfreshAnswer) {
+    ASSERT_NO_FATAL_FAILURE(make("world", "PLIN", "/PL"));   // constants only
+    ASSERT_NO_FATAL_FAILURE(make("world", "PLIN", "/PD"));   // y the design's angle
+    ASSERT_NO_FATAL_FAILURE(make("world", "PLIN", "/PAX"));  // its axis turned by the design's angle
+    for (std::string_view pline : {"/PL", "/PD", "/PAX"}) {
+        for (const auto& [attribute, values] :
+             Settings{{"PX", dim(5)}, {"PY", dim(-7)}, {"PDX", dim(1.5F)}, {"PDY", dim(-2.5F)}, {"PLAX", {1, 2}}}) {
+            ASSERT_NO_FATAL_FAILURE(put_words(pline, attribute, values));
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(put_words("/PD", "PY", {40, 1, -4, 0}));
+    ASSERT_NO_FATAL_FAILURE(put_words("/PAX", "PLAX", {12, -4}));
+    ASSERT_NO_FATAL_FAILURE(put_reals("/EL2", "ANGL", {45.0F}));
+    const auto answers = [&](bool keep_details, bool keep_values) {
+        keep_pline_details(keep_details);
+        keep_constant_values(keep_values);
+        put_words("/PL", "PX", dim(5));
+        std::string text;
+        for (int round = 0; round < 3; ++round) {
+            if (round == 2) put_words("/PL", "PX", dim(8));
+            for (std::string_view design : {"/EL", "/EL2", "/EL"}) {
+                for (std::string_view pline : {"/PL", "/PD", "/PAX", "/CYL"}) {
+                    go("/V");
+                    CSTCAT(words(design));
+                    float x = 9, y = 9, angle = 9, value1 = 9, value2 = 9;
+                    int32_t status = -1;
+                    GPLDET(words(pline), x, y, angle, value1, value2, status);
+                    text += std::string(design) + " " + std::string(pline) + " " + std::to_string(status);
+                    for (const float f : {x, y, angle, value1, value2}) text += " " + std::to_string(f);
+                    text += " " + std::to_string(db_last_error()) + (current() == words("/V") ? "\n" : " moved\n");
+                }
+            }
+        }
+        keep_pline_details(true);
+        keep_constant_values(true);
+        return text;
+    };
+    std::string afresh;
+    ASSERT_NO_FATAL_FAILURE(afresh = answers(false, false));
+    for (const auto& [details, values] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
+        std::string kept;
+        ASSERT_NO_FATAL_FAILURE(kept = answers(details, values));
+        EXPECT_EQ(kept, afresh) << details << values;
+    }
+    // The answers differ where they should: by design element, and after the
+    // change.
+    EXPECT_NE(afresh.find("/EL /PD 0 5.000000 90.000000"), std::string::npos) << afresh;
+    EXPECT_NE(afresh.find("/EL2 /PD 0 5.000000 45.000000"), std::string::npos) << afresh;
+    EXPECT_NE(afresh.find("/EL /PL 0 8.000000"), std::string::npos) << afresh;
 }
 
 TEST_F(PpointCatalogue, HeadsAndTailsAreReadFromTheElementItself) {
