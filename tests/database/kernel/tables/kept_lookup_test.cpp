@@ -20,14 +20,14 @@
 #include "table_fixture.h"
 
 namespace krv::testing {
-namespace kept_lookups {
+namespace {
 
 constexpr int32_t kKeptTable = name_code("KEPT");
 constexpr int32_t kWalkedTable = name_code("WALKED");
 
 constexpr int32_t kClearMarks = -1;
 
-struct Step {
+struct LookupStep {
     std::array<int32_t, 2> key{};
     int32_t operation = 0;  // 0: a look-up, kClearMarks, else the change made
     int32_t size = 2;       // the room offered to a look-up
@@ -37,8 +37,8 @@ struct Step {
 // absent keys, with changes between that split leaves and empty them, backwards,
 // at the ends, at every separator of the root, with too little room, and
 // scattered.
-std::vector<Step> lookup_steps(const std::vector<std::array<int32_t, 2>>& separators) {
-    std::vector<Step> steps;
+std::vector<LookupStep> lookup_steps(const std::vector<std::array<int32_t, 2>>& separators) {
+    std::vector<LookupStep> steps;
     for (int32_t n = 0; n < 3000; ++n) steps.push_back({{1, n}});
     for (int32_t n = 0; n < 2000; n += 25) {
         for (int32_t i = 0; i < 50; i += 2) steps.push_back({{1, 2 * n + 1 + i}, kDb3Insert});
@@ -95,7 +95,7 @@ protected:
 
     // Each step's answer: its outcome, error, size and data, and the page
     // counts since the step before; how many look-ups the kept leaf took.
-    static std::vector<std::vector<int32_t>> run(int32_t table, const std::vector<Step>& steps, bool kept_lookups,
+    static std::vector<std::vector<int32_t>> run(int32_t table, const std::vector<LookupStep>& steps, bool kept_lookups,
                                                  int32_t& kept) {
         db3_set_lookups_kept(kept_lookups);
         std::vector<std::vector<int32_t>> answers;
@@ -105,7 +105,7 @@ protected:
         kept = 0;
         last_taken = false;
         int32_t n = 0;
-        for (const Step& step : steps) {
+        for (const LookupStep& step : steps) {
             std::vector<int32_t> answer;
             if (step.operation == kClearMarks) {
                 clear_marks();
@@ -157,7 +157,7 @@ TEST_F(KeptLookup, AnswersAndCountsAsTheWalkDown) {
     fill(kKeptTable);
     fill(kWalkedTable);
     ASSERT_GE(page_words(root_of(kKeptTable))[2], 1);  // leaves under a node
-    const std::vector<Step> steps = lookup_steps(separators(kKeptTable));
+    const std::vector<LookupStep> steps = lookup_steps(separators(kKeptTable));
     clear_marks();
     int32_t kept = 0;
     int32_t walked = 0;
@@ -176,40 +176,40 @@ TEST_F(KeptLookup, AnswersAndCountsAsTheWalkDown) {
     EXPECT_EQ(kept_marks, walked_marks);
     EXPECT_NE(std::count(walked_marks.begin(), walked_marks.end(), 1), 0);
     EXPECT_EQ(all_entries(kKeptTable), all_entries(kWalkedTable));
-    const auto lookups = std::count_if(steps.begin(), steps.end(), [](const Step& step) { return step.operation == 0; });
+    const auto lookups = std::count_if(steps.begin(), steps.end(), [](const LookupStep& step) { return step.operation == 0; });
     EXPECT_GT(kept * 2, lookups) << kept << " of " << lookups;
     EXPECT_EQ(walked, 0);
 }
 
-std::vector<std::string>& traced() {
+std::vector<std::string>& lookup_trace() {
     static std::vector<std::string> lines;
     return lines;
 }
 
-void record_trace(int32_t phase, std::string_view text, std::span<const int32_t>) {
-    traced().push_back(std::to_string(phase) + " " + std::string(text));
+void record_lookup_trace(int32_t phase, std::string_view text, std::span<const int32_t>) {
+    lookup_trace().push_back(std::to_string(phase) + " " + std::string(text));
 }
 
 // With the kernel's trace on every look-up walks down, and shows it.
 TEST_F(KeptLookup, TheKernelsTraceShowsTheWalkBothWays) {
     fill(kKeptTable);
     fill(kWalkedTable);
-    std::vector<Step> steps;
+    std::vector<LookupStep> steps;
     for (int32_t n = 0; n < 600; ++n) steps.push_back({{1, n}});
     DbCallbacks& callbacks = db_callbacks();
     const DbTraceCallback before = callbacks.db_trace_callback;
-    callbacks.db_trace_callback = record_trace;
+    callbacks.db_trace_callback = record_lookup_trace;
     Db5Tracing& tracing = db5_tracing();
     tracing.switches[3] = true;
     tracing.tracing_on = true;
     int32_t kept = 0;
     int32_t walked = 0;
-    traced().clear();
+    lookup_trace().clear();
     const auto kept_way = run(kKeptTable, steps, true, kept);
-    const std::vector<std::string> kept_trace = traced();
-    traced().clear();
+    const std::vector<std::string> kept_trace = lookup_trace();
+    lookup_trace().clear();
     const auto walked_way = run(kWalkedTable, steps, false, walked);
-    const std::vector<std::string> walked_trace = traced();
+    const std::vector<std::string> walked_trace = lookup_trace();
     tracing.switches[3] = false;
     tracing.tracing_on = false;
     tracing.section_depth = 0;
@@ -220,5 +220,5 @@ TEST_F(KeptLookup, TheKernelsTraceShowsTheWalkBothWays) {
     EXPECT_TRUE(kept_trace == walked_trace);
 }
 
-}  // namespace kept_lookups
+}  // namespace
 }  // namespace krv::testing
