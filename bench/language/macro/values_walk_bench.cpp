@@ -173,6 +173,9 @@ void MacroValuesWalkDescriptorsSearched(benchmark::State& state) {
 // The same with every look-up of the index table walking down from its
 // root, as before the leaf a look-up reached was kept.
 void MacroValuesWalkIndexWalked(benchmark::State& state) {
+    // The module's start, which the zone's session makes, sets the way from
+    // the environment: the zone comes first.
+    zone();
     krv::db3_set_lookups_kept(false);
     walk(state, true);
     krv::db3_set_lookups_kept(true);
