@@ -4,8 +4,9 @@
 // krvhost with the kept words and without them (ZEKATTSHORTCUTS=OFF), and
 // with the lines' compiled work and without it (ZEKCOMPILEDLINES=OFF), and
 // with the getter's kept answers for texts and without them
-// (ZEKKEPTTEXTREADS=OFF), print the same, with and without traces, and save
-// the same elements.
+// (ZEKKEPTTEXTREADS=OFF), and with the index table's look-ups going straight
+// to the leaf the last one reached and without (ZEKKEPTLOOKUPS=OFF), print
+// the same, with and without traces, and save the same elements.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -133,9 +134,10 @@ struct ShortcutSessions {
 };
 
 // The attribute reads the short ways with the kept lines' compiled work, the
-// long way, the short ways without the compiled work, or with it but without
-// the getter's kept answers for texts.
-enum class Reads { short_ways, long_way, uncompiled, texts_unkept };
+// long way, the short ways without the compiled work, with it but without
+// the getter's kept answers for texts, or with every look-up of the index
+// table walking down from its root.
+enum class Reads { short_ways, long_way, uncompiled, texts_unkept, lookups_walked };
 
 ShortcutSessions run_shortcut_sessions(Reads reads, const std::string& session, const std::string& trace) {
     SampleProject project(SampleModel::empty);
@@ -143,6 +145,7 @@ ShortcutSessions run_shortcut_sessions(Reads reads, const std::string& session, 
     if (reads == Reads::long_way) project.add_environment("ZEKATTSHORTCUTS", "OFF");
     if (reads == Reads::uncompiled) project.add_environment("ZEKCOMPILEDLINES", "OFF");
     if (reads == Reads::texts_unkept) project.add_environment("ZEKKEPTTEXTREADS", "OFF");
+    if (reads == Reads::lookups_walked) project.add_environment("ZEKKEPTLOOKUPS", "OFF");
     if (!trace.empty()) project.add_environment("MUVO_TRACE", trace);
     const std::string folder = project.run_in_folder("words");
     for (const auto& [name, text] : shortcut_macros()) std::ofstream(std::filesystem::path(folder) / name) << text;
@@ -161,10 +164,14 @@ TEST(AttributeShortcuts, WalksPrintAndSaveTheSameWithAndWithout) {
     const ShortcutSessions resolved = run_shortcut_sessions(Reads::long_way, kShortcutSession, "");
     const ShortcutSessions uncompiled = run_shortcut_sessions(Reads::uncompiled, kShortcutSession, "");
     const ShortcutSessions unkept = run_shortcut_sessions(Reads::texts_unkept, kShortcutSession, "");
+    const ShortcutSessions walked = run_shortcut_sessions(Reads::lookups_walked, kShortcutSession, "");
     EXPECT_EQ(kept.work.status, 0) << kept.work.err;
     EXPECT_EQ(kept.work.out, resolved.work.out);
     EXPECT_EQ(kept.work.err, resolved.work.err);
     EXPECT_EQ(kept.read_back.out, resolved.read_back.out);
+    EXPECT_EQ(walked.work.out, kept.work.out);
+    EXPECT_EQ(walked.work.err, kept.work.err);
+    EXPECT_EQ(walked.read_back.out, kept.read_back.out);
     EXPECT_EQ(uncompiled.work.out, resolved.work.out);
     EXPECT_EQ(uncompiled.work.err, resolved.work.err);
     EXPECT_EQ(uncompiled.read_back.out, resolved.read_back.out);
@@ -217,7 +224,10 @@ TEST(AttributeShortcuts, TracedSessionsAreTheSameWithAndWithout) {
     const ShortcutSessions resolved = run_shortcut_sessions(Reads::long_way, session, "10 1");
     const ShortcutSessions uncompiled = run_shortcut_sessions(Reads::uncompiled, session, "10 1");
     const ShortcutSessions unkept = run_shortcut_sessions(Reads::texts_unkept, session, "10 1");
+    const ShortcutSessions walked = run_shortcut_sessions(Reads::lookups_walked, session, "10 1");
     EXPECT_EQ(kept.work.status, 0) << kept.work.err;
+    EXPECT_EQ(walked.work.out, kept.work.out);
+    EXPECT_EQ(walked.work.err, kept.work.err);
     EXPECT_EQ(kept.work.out, resolved.work.out);
     EXPECT_EQ(kept.work.err, resolved.work.err);
     EXPECT_EQ(uncompiled.work.out, resolved.work.out);

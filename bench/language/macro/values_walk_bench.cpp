@@ -27,6 +27,7 @@ extern "C" {
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/tables/kept_leaves.h"
 #include "system/text/name_codes.h"
 #include "language/expressions/attribute_shortcuts.h"
 #include "module/library_start.h"
@@ -169,6 +170,17 @@ void MacroValuesWalkDescriptorsSearched(benchmark::State& state) {
     krv::db4_set_words_kept(true);
 }
 
+// The same with every look-up of the index table walking down from its
+// root, as before the leaf a look-up reached was kept.
+void MacroValuesWalkIndexWalked(benchmark::State& state) {
+    // The module's start, which the zone's session makes, sets the way from
+    // the environment: the zone comes first.
+    zone();
+    krv::db3_set_lookups_kept(false);
+    walk(state, true);
+    krv::db3_set_lookups_kept(true);
+}
+
 void MacroValuesWalkLoopAlone(benchmark::State& state) { walk_part(state, "loop"); }
 void MacroValuesWalkAppendAlone(benchmark::State& state) { walk_part(state, "append"); }
 void MacroValuesWalkAssignmentAlone(benchmark::State& state) { walk_part(state, "assignment"); }
@@ -308,6 +320,7 @@ BENCHMARK(MacroValuesWalkLongWay)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MacroValuesWalkUncompiled)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MacroValuesWalkTextsUnkept)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MacroValuesWalkDescriptorsSearched)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(MacroValuesWalkIndexWalked)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MacroValuesWalkLoopAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MacroValuesWalkAppendAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MacroValuesWalkAssignmentAlone)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -244,6 +244,7 @@ bool db3_change_table_entry(int32_t table, int32_t database, std::span<const int
     data = std::span<const int32_t>(data_copy.data(), data.size());
 
     const int32_t dbno = db3_database(database);
+    db3_table_changing();
     std::array<int32_t, 2> root{};
     if (!db2_get_db_table_root(dbno, table, root)) return false;
     if (quiet == 0) {

@@ -5,6 +5,7 @@
 #include "database/kernel/attributes/element_details.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/tables/kept_leaves.h"
 #include "database/kernel/tables/kernel_tables.h"
 #include "database/kernel/tables/table_walk.h"
 
@@ -32,15 +33,22 @@ bool db3_get_table_entry_given_root(int32_t database, std::span<const int32_t, 2
     const Db5Section section("3.3.2a", "db3_get_table_entry_given_root");
     const int32_t dbno = db3_database(database);
     Db3Level level;
-    if (!db3_fetch_page(dbno, root, 0, table, nullptr, kLookupPrefix, level)) return false;
-    // Pages are got without a lock: each is done with before the next is got.
-    while (!Db3Page(level.page).is_leaf()) {
-        const Db3Page node(level);
-        std::array<int32_t, 2> child{};
-        int32_t position = 0;
-        if (!db3_get_page_entry(key, node, child, position)) return false;
-        const Db3Shape shape = db3_shape_of(node);
-        if (!db3_fetch_page(dbno, child, 0, table, &shape, kLookupPrefix, level)) return false;
+    const Db3KeptReach kept = db3_reach_kept_lookup(dbno, table, root, key, kLookupPrefix, level);
+    if (kept == Db3KeptReach::failed) return false;
+    if (kept == Db3KeptReach::not_taken) {
+        Db3LookupKeeper keeper(dbno, table, root);
+        if (!db3_fetch_page(dbno, root, 0, table, nullptr, kLookupPrefix, level)) return false;
+        // Pages are got without a lock: each is done with before the next is got.
+        while (!Db3Page(level.page).is_leaf()) {
+            const Db3Page node(level);
+            std::array<int32_t, 2> child{};
+            int32_t position = 0;
+            if (!db3_get_page_entry(key, node, child, position)) return false;
+            keeper.level(level, position);
+            const Db3Shape shape = db3_shape_of(node);
+            if (!db3_fetch_page(dbno, child, 0, table, &shape, kLookupPrefix, level)) return false;
+        }
+        keeper.reached(level);
     }
     const Db3Page leaf(level);
     int32_t data_position = 0;

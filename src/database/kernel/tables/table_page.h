@@ -22,6 +22,7 @@ struct Db3Level {
     std::array<int32_t, 2> pgid{};
     int32_t position = 0;  // word of the current entry
     int32_t frame = 0;     // 0: not locked
+    int32_t held = 0;      // the frame that held the page when it was got
     bool sorted = false;   // its frame vouches for the order of its keys
 };
 

@@ -74,6 +74,18 @@ struct Db3KeptLeaf {
     std::vector<int32_t> upper;
 };
 
+// The leaf a look-up of a table through its root last reached, kept as a
+// change's leaf is, with the levels above it: a look-up of a key between its
+// bounds reaches it again without the walk down, the requests for the pages
+// above made as the walk would have made them (kept_leaves.h).
+struct Db3KeptLookup {
+    Db3KeptLeaf leaf;
+    int32_t levels = 0;  // above the leaf, the root first
+    std::array<std::array<int32_t, 2>, 8> above{};
+    std::array<int32_t, 8> above_frames{};
+    uint64_t changes = 0;  // the table layer's changes it was kept at
+};
+
 struct Db3State {
     std::vector<Db3SearchToken> tokens;  // "tst"
     // The tokens in use: every change of a table asks whether a search stands
@@ -82,6 +94,13 @@ struct Db3State {
     std::vector<Db3EntryStarts> entry_starts;  // a place for each address hashed
     std::array<Db3CompareSide, 2> sides;
     std::array<Db3KeptLeaf, 4> kept_leaves;  // one for each table changed lately
+    Db3KeptLookup kept_lookup;
+    Db3KeptLookup lookup_scratch;  // the next one, made as a look-up walks down
+    // Moves with every change of any table and every leaf forgotten: a look-up
+    // kept before it no longer stands.
+    uint64_t changes = 0;
+    bool lookups_kept = true;
+    bool lookup_under_way = false;  // the scratch record is being filled
     int32_t compare_database = 0;
     int32_t compare_keep = 0;
     // A difference refused for the caller's sizes is handed out again by the

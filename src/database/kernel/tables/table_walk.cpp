@@ -44,6 +44,7 @@ bool db3_fetch_page(int32_t dbno, std::span<const int32_t, 2> pgid, int32_t lock
     level.page = buffer;
     level.pgid = {pgid[0], pgid[1]};
     level.frame = lock == 1 ? frame : 0;
+    level.held = frame;
     const Db3Page page(buffer);
     const bool checked = db1_page_checked(frame);
     const bool sound = parent == nullptr ? db3_check_root_page(page, table, prefix, checked)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "database/access/getattlib/kept_text_reads.h"
+#include "database/kernel/tables/kept_leaves.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "language/expressions/attribute_shortcuts.h"
 #include "language/macro/command_engine.h"
@@ -73,6 +74,7 @@ void zek_start_engine(void (*fatal)()) {
     state.compile_calls = !environment_is("ZEKCOMPILEDCALLS", "OFF");
     set_world_reference_kept(!environment_is("ZEKKEPTWORLD", "OFF"));
     set_name_look_ups_kept(!environment_is("ZEKKEPTNAMES", "OFF"));
+    db3_set_lookups_kept(!environment_is("ZEKKEPTLOOKUPS", "OFF"));
     zek_engine_data().token_runs = !environment_is("ZEKTOKENRUNS", "OFF");
     zek_top_scope().store().defineBuiltInTypes(fatal);
     zek_take_waiting_error();
