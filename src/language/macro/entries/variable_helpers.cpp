@@ -14,6 +14,7 @@
 #include "language/macro/engine_methods.h"
 #include "language/macro/entries/entry_values.h"
 #include "language/macro/macro_variables.h"
+#include "language/macro/variable/object_definition.h"
 #include "language/macro/variable/zek_variable.h"
 #include "language/macro/varstore/local_variable_store.h"
 #include "ui/gadgets/current_form.h"
@@ -64,7 +65,11 @@ ZEKVariable* zek_new_variable(std::string_view type) { return zek_current_store(
 
 bool zek_pass_over_copy(const ZEKVariable& value, std::string_view assigned_by_members) {
     if (!zek_run_state().arguments_in_place || zek_tracing()) return false;
-    const int32_t count = value.plainCopyCount(assigned_by_members);
+    return zek_pass_over_variables(value.plainCopyCount(assigned_by_members));
+}
+
+bool zek_pass_over_variables(int32_t count) {
+    if (!zek_run_state().arguments_in_place || zek_tracing()) return false;
     ZekEngineData& engine = zek_engine_data();
     // Each variable of the copy would take the next token and serial number.
     if (count <= 0 || engine.tokens_wrapped || engine.token_counter > std::numeric_limits<int32_t>::max() - count) {
@@ -73,6 +78,25 @@ bool zek_pass_over_copy(const ZEKVariable& value, std::string_view assigned_by_m
     engine.token_counter += count;
     engine.serial_counter += static_cast<uint64_t>(count);
     return true;
+}
+
+int32_t zek_plain_instance_count(std::string_view type) {
+    const ZEKObjectDefinition* definition = zek_engine_data().definitions.find(type);
+    if (definition == nullptr || definition->kind == kZekObjectLayerKind || definition->obsolete ||
+        definition->constructor != nullptr || definition->destructor != nullptr) {
+        return -1;
+    }
+    StringToPtrHashIterator walk(*definition);
+    std::string_view member;
+    std::string* member_type = nullptr;
+    int32_t count = 1;
+    while (walk.next(member, member_type)) {
+        if (member_type == nullptr) return -1;
+        const std::string_view code = *member_type;
+        if (code != "REAL" && code != "STRING" && code != "BOOLEAN") return -1;
+        ++count;
+    }
+    return count;
 }
 
 bool zek_delete_variable(int32_t token) {
