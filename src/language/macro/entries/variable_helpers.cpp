@@ -14,7 +14,6 @@
 #include "language/macro/engine_methods.h"
 #include "language/macro/entries/entry_values.h"
 #include "language/macro/macro_variables.h"
-#include "language/macro/variable/object_definition.h"
 #include "language/macro/variable/zek_variable.h"
 #include "language/macro/varstore/local_variable_store.h"
 #include "ui/gadgets/current_form.h"
@@ -78,25 +77,6 @@ bool zek_pass_over_variables(int32_t count) {
     engine.token_counter += count;
     engine.serial_counter += static_cast<uint64_t>(count);
     return true;
-}
-
-int32_t zek_plain_instance_count(std::string_view type) {
-    const ZEKObjectDefinition* definition = zek_engine_data().definitions.find(type);
-    if (definition == nullptr || definition->kind == kZekObjectLayerKind || definition->obsolete ||
-        definition->constructor != nullptr || definition->destructor != nullptr) {
-        return -1;
-    }
-    StringToPtrHashIterator walk(*definition);
-    std::string_view member;
-    std::string* member_type = nullptr;
-    int32_t count = 1;
-    while (walk.next(member, member_type)) {
-        if (member_type == nullptr) return -1;
-        const std::string_view code = *member_type;
-        if (code != "REAL" && code != "STRING" && code != "BOOLEAN") return -1;
-        ++count;
-    }
-    return count;
 }
 
 bool zek_delete_variable(int32_t token) {
