@@ -62,10 +62,10 @@ private:
     static constexpr int32_t kMostInPlace = 8;
 
     bool unpack_reading(std::span<const int32_t> tokens);
+    bool unpack_unmade(std::span<const int32_t> tokens);
     // Whether the DBREF and ARRAY need not be made: every argument read in
     // place, no trace, and a world DBREF whose copy is the built-in one;
     // the counts of the variables each argument's copy would make kept.
-    bool unpack_unmade(std::span<const int32_t> tokens);
     bool frame_passes_over(std::span<const int32_t> tokens, std::string_view result_type, int32_t& dbref_count);
 
     // The variables read in place of their copies; 0 where a copy was made.
