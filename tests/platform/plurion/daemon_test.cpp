@@ -587,14 +587,30 @@ protected:
         fs::remove_all(aaa());
         fs::copy(pristine, aaa(), fs::copy_options::recursive);
     }
+
+    // The claim of /E1 killed at each write of its own in turn, after /E2
+    // claimed, then released and claimed again releases times: each record
+    // under the day's user and location.
+    void kill_at_each_write(int releases);
 };
 
-TEST_F(DaemonKills, AClaimKilledAtAnyWriteIsWhollyMadeOrNotAndTheEarlierWorkIsKept) {
+TEST_F(DaemonKills, AClaimKilledAtAnyWriteIsWhollyMadeOrNotAndTheEarlierWorkIsKept) { kill_at_each_write(0); }
+
+// The day's records already span several chunks of their location's
+// members list, which the record of the killed claim leaves as they were.
+TEST_F(DaemonKills, AClaimKilledAtAnyWriteAfterManyRecordsKeepsThemAll) { kill_at_each_write(20); }
+
+void DaemonKills::kill_at_each_write(int releases) {
     std::string reply;
     ASSERT_EQ(ask("CLAIM ELEMENT", {e2}, &reply), 0) << reply;
+    for (int i = 0; i < releases; ++i) {
+        ASSERT_EQ(ask("EXTRACT RELEASE", {e2}, &reply), 0) << reply;
+        ASSERT_EQ(ask("CLAIM ELEMENT", {e2}, &reply), 0) << reply;
+    }
     ASSERT_EQ(stop_daemon(), 0);
     ASSERT_EQ(claims_at_aaa(), "/E2 -2;");
-    ASSERT_EQ(incoming_at_aaa(), kEarlier);
+    const std::string earlier = incoming_at_aaa();
+    ASSERT_TRUE(earlier.starts_with(kEarlier) && earlier.ends_with(kEarlier)) << earlier;
     const fs::path pristine = dir.path() / "pristine-A";
     fs::copy(aaa(), pristine, fs::copy_options::recursive);
 
@@ -635,8 +651,8 @@ TEST_F(DaemonKills, AClaimKilledAtAnyWriteIsWhollyMadeOrNotAndTheEarlierWorkIsKe
         // The killed request's record, where there is one, is whole: saved
         // with its outcome, never left "Received".
         const std::string records = incoming_at_aaa();
-        EXPECT_TRUE(records == kEarlier || records == std::string(kEarlier) + kEarlier) << records;
-        if (records != kEarlier) {
+        EXPECT_TRUE(records == earlier || records == earlier + kEarlier) << records;
+        if (records != earlier) {
             EXPECT_EQ(claims, "/E1 -2;/E2 -2;") << "a record of a claim not made";
         }
         start_daemon();
@@ -645,7 +661,7 @@ TEST_F(DaemonKills, AClaimKilledAtAnyWriteIsWhollyMadeOrNotAndTheEarlierWorkIsKe
         EXPECT_EQ(stop_daemon(), 0);
         EXPECT_EQ(claims_at_aaa(), "/E1 -2;/E2 -2;");
         const std::string after = incoming_at_aaa();
-        EXPECT_TRUE(after.starts_with(kEarlier) && after.ends_with(kEarlier)) << after;
+        EXPECT_TRUE(after.starts_with(earlier) && after.ends_with(kEarlier)) << after;
         if (HasFailure()) return;
     }
 }

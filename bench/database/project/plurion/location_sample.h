@@ -37,8 +37,9 @@ inline int finish(pid_t child, bool stop) {
 struct Locations {
     fs::path root;
     bool built = false;
-    Locations() {
-        root = fs::temp_directory_path() / ("krv_locations" + std::to_string(::getpid()));
+    // The folders under a name of the run's own, told apart by tag.
+    explicit Locations(const std::string& tag = "") {
+        root = fs::temp_directory_path() / ("krv_locations" + tag + std::to_string(::getpid()));
         fs::create_directories(root / "work");
         ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
         ::setenv("MUVOWK", (root / "work").c_str(), 1);

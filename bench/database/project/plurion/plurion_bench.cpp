@@ -88,8 +88,11 @@ bool wait_for(const fs::path& path) {
     return fs::exists(path);
 }
 
-void BM_ClaimThroughDriverAndDaemon(benchmark::State& state) {
-    Locations& where = locations();
+// Claims and releases of /E1 in turn through the driver and the daemon of
+// the folders, after records requests made first, untimed, each recorded at
+// AAA under the day's user and location as the timed ones are.
+void claims_through_driver_and_daemon(benchmark::State& state, const Locations& where, int32_t extno,
+                                      int64_t records) {
     if (!where.built) {
         state.SkipWithError("mkproject --locations failed");
         return;
@@ -122,13 +125,18 @@ void BM_ClaimThroughDriverAndDaemon(benchmark::State& state) {
     request.database[0] = extract[0];
     request.database[1] = extract[1];
     request.dbno = 1;
-    request.extno = static_cast<int32_t>(state.range(0));
+    request.extno = extno;
     request.dbtype = 1;
     request.word_count = 2;
     request.words = element.data();
     char reply[257];
     int64_t failed = 0;
     bool claim = true;
+    for (int64_t made = 0; made < records; ++made) {
+        request.text = claim ? "CLAIM ELEMENT" : "EXTRACT RELEASE";
+        if (driver->request(driver, &request, reply, sizeof reply) != 0) ++failed;
+        claim = !claim;
+    }
     for (auto _ : state) {
         request.text = claim ? "CLAIM ELEMENT" : "EXTRACT RELEASE";
         if (driver->request(driver, &request, reply, sizeof reply) != 0) ++failed;
@@ -136,6 +144,23 @@ void BM_ClaimThroughDriverAndDaemon(benchmark::State& state) {
     }
     finish(daemon, true);
     state.counters["failed"] = static_cast<double>(failed);
+}
+
+void BM_ClaimThroughDriverAndDaemon(benchmark::State& state) {
+    claims_through_driver_and_daemon(state, locations(), static_cast<int32_t>(state.range(0)), 0);
+}
+
+// The same at AAA folders of their own, after 10, 100 and 1,000 requests
+// recorded there: a request's record costs alike whatever the day's records
+// before it.
+void BM_ClaimAfterRecords(benchmark::State& state) {
+    const Locations& shared = locations();
+    {
+        const Locations where("records" + std::to_string(state.range(0)));
+        claims_through_driver_and_daemon(state, where, 2, state.range(0));
+    }
+    // The other cases' processes work in the shared folders.
+    ::setenv("MUVOWK", (shared.root / "work").c_str(), 1);
 }
 
 // The same with each request recorded in two saves of the transaction
@@ -198,6 +223,8 @@ void BM_PlainFileHandshake(benchmark::State& state) {
 // file. Extract 3 is none: the daemon refuses the request before it touches
 // a database, which leaves the driver's and daemon's own handshake.
 BENCHMARK(BM_ClaimThroughDriverAndDaemon)->ArgName("extract")->Arg(2)->Arg(3)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClaimAfterRecords)->ArgName("records")->Arg(10)->Arg(100)->Arg(1000)->Iterations(50)->Repetitions(3)
+    ->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClaimRecordedInTwoSaves)->ArgName("extract")->Arg(2)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainFileHandshake)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

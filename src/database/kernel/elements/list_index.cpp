@@ -58,6 +58,16 @@ bool& front_room() {
     return on;
 }
 
+bool& spare_chunks_spliced() {
+    static bool on = true;
+    return on;
+}
+
+bool& unchanged_chunks_kept() {
+    static bool on = true;
+    return on;
+}
+
 int64_t& splices() {
     static int64_t count = 0;
     return count;
@@ -72,6 +82,14 @@ bool db4_chunk_splicing_on() { return chunk_splicing(); }
 void db4_set_front_room(bool on) { front_room() = on; }
 
 bool db4_front_room_on() { return front_room(); }
+
+void db4_set_spare_chunks_spliced(bool on) { spare_chunks_spliced() = on; }
+
+bool db4_spare_chunks_spliced() { return spare_chunks_spliced(); }
+
+void db4_set_unchanged_chunks_kept(bool on) { unchanged_chunks_kept() = on; }
+
+bool db4_unchanged_chunks_kept() { return unchanged_chunks_kept(); }
 
 void db4_count_chunk_splice() { ++splices(); }
 

@@ -44,6 +44,16 @@ bool db4_chunk_splicing_on();
 // (on unless a test compares the two ways, which answer and write alike).
 void db4_set_front_room(bool on);
 bool db4_front_room_on();
+// Whether a chunk is linked in at the front of a list whose count its record
+// holds while chunks past its end are kept for a longer list to come (on
+// unless a test compares the two ways).
+void db4_set_spare_chunks_spliced(bool on);
+bool db4_spare_chunks_spliced();
+// Whether a store leaves the pages of chunks whose words it would not change
+// unflagged, so that a save writes none of them (on unless a test compares
+// the two ways, which write the same file).
+void db4_set_unchanged_chunks_kept(bool on);
+bool db4_unchanged_chunks_kept();
 // The chunks linked in so far, for tests and benchmarks.
 void db4_count_chunk_splice();
 int64_t db4_chunk_splices();

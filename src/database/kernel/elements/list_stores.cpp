@@ -111,7 +111,16 @@ public:
             held.set(0);
             if (!db4_read_chunk(record_, address, kind_, 1, chunk)) return failed();
             held.set(chunk.frame);
+            const bool flagged = db1_updated(chunk.frame);
             if (!may_update(chunk.frame)) return failed();
+            unflagged_frame_ = 0;
+            if (!flagged && !grow_in_place_ && db4_unchanged_chunks_kept() && holds_already(chunk)) {
+                // Nothing of the chunk changes: its page is not written again
+                // for it, so that a list that grows at its end writes its last
+                // chunk and not every page its chain passes.
+                db1_unflag_page_updated(chunk.frame);
+                unflagged_frame_ = chunk.frame;
+            }
             if (grow_in_place_ && used_ < page_size) {
                 // The list of an element kept on a page of its own: the chunk
                 // grows over the free words behind it.
@@ -125,7 +134,7 @@ public:
             know(ordinal, address, chunk.data_capacity());
             const std::span<int32_t> data = chunk.data();
             const auto take = std::min<std::size_t>(data.size(), static_cast<std::size_t>(used_ - written_));
-            std::copy_n(words_.begin() + written_, take, data.begin());
+            if (unflagged_frame_ == 0) std::copy_n(words_.begin() + written_, take, data.begin());
             written_ += static_cast<int32_t>(take);
             if (take < data.size()) {
                 std::fill(data.begin() + static_cast<std::ptrdiff_t>(take), data.end(), 0);
@@ -146,6 +155,8 @@ public:
         }
         end_known(ordinal, !linked_on || db4_no_address(link[0], link[1]));
 
+        // The chunk whose next address takes a new chunk's is written after all.
+        if (written_ < used_ && unflagged_frame_ != 0 && !may_update(unflagged_frame_)) return failed();
         // Chunks too small for a word of data would never end the list.
         const int32_t smallest = std::max(minimum_, db4_list_chunk::kHeaderWords + 1);
         while (written_ < used_) {
@@ -195,6 +206,22 @@ public:
     }
 
 private:
+    // Whether the chunk holds the words this store would write into it, the
+    // rest of it zeros, and the next address it would leave.
+    bool holds_already(const Db4Chunk& chunk) const {
+        const std::span<const int32_t> data = chunk.data();
+        const auto take = std::min<std::size_t>(data.size(), static_cast<std::size_t>(used_ - written_));
+        if (!std::equal(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(take), words_.begin() + written_)) {
+            return false;
+        }
+        const bool ends = take < data.size() || (written_ + static_cast<int32_t>(take) == used_ &&
+                                                 used_ >= kDb4CountByWalking);
+        if (!ends) return true;
+        return std::all_of(data.begin() + static_cast<std::ptrdiff_t>(take), data.end(),
+                           [](int32_t word) { return word == 0; }) &&
+               chunk[db4_list_chunk::kNext] == 0 && chunk[db4_list_chunk::kNext + 1] == 0;
+    }
+
     // Chunk ordinal of the chain lies at address: a chunk known elsewhere
     // there, and every one after it, is forgotten.
     void know(std::size_t ordinal, std::span<const int32_t, 2> address, int32_t capacity) {
@@ -244,6 +271,9 @@ private:
     Db4ListEpoch epoch_;
     std::size_t start_chunk_ = 0;
     int32_t written_ = 0;
+    // The frame of the chunk last passed when it was left as it was, its
+    // page not flagged updated for this store.
+    int32_t unflagged_frame_ = 0;
 };
 
 // A store of a members list whose one change since its chunks were written
@@ -264,7 +294,11 @@ Splice splice_insertion(const Db4List& list, std::span<int32_t> record, int32_t 
     const std::deque<Db4KnownChunk>& chunks = index.chunks;
     const auto address_word = static_cast<std::size_t>(db4_list_address_word(kind));
     Db4ListEpoch epoch;
-    if (!index.chunks_proven || !index.ends || chunks.empty() ||
+    // A list whose record holds its count reads that many words and no more:
+    // chunks kept past its end for a longer list to come are left as they
+    // are. One counted by walking must end in the chain's last chunk.
+    const bool counted = list.used < kDb4CountByWalking && db4_spare_chunks_spliced();
+    if (!index.chunks_proven || (!index.ends && !counted) || chunks.empty() ||
         !db4_list_epoch(db_ref_database(record[db4_record::kReference]), epoch) || !(index.epoch == epoch) ||
         chunks.front().page != record[address_word] || chunks.front().word != record[address_word + 1]) {
         return Splice::not_taken;
@@ -272,11 +306,14 @@ Splice splice_insertion(const Db4List& list, std::span<int32_t> record, int32_t 
     const int32_t words = list.inserted_words;
     const int32_t at = list.inserted_at;
     // The list as its chunks hold it ends in the last of them, after which
-    // the chain ends: a count by walking finds the longer list too.
+    // the chain ends: a count by walking finds the longer list too. A
+    // counted list needs its known chunks to reach its end, no more.
     const int32_t before = list.used - words;
     const Db4KnownChunk& last = chunks.back();
     const int32_t last_start = last.start + index.start_base;
-    if (at >= before || before <= last_start || before > last_start + last.capacity) return Splice::not_taken;
+    if (at >= before || (before <= last_start && !counted) || before > last_start + last.capacity) {
+        return Splice::not_taken;
+    }
     const std::size_t k = index.chunk_holding(at);
     if (index.start_of(k) != at) return Splice::not_taken;
 

@@ -59,6 +59,10 @@ inline bool db1_unlock_page(int32_t frame);
 void db1_lock_page(int32_t frame);
 void db1_set_update_flag_on_page(int32_t frame);
 
+// A page that a caller found writable (db1_page_may_be_updated) and then left
+// as it was loses its update flag again, so that no save writes it for it.
+inline void db1_unflag_page_updated(int32_t frame) { db1_flags(frame) &= ~kDb1Updated; }
+
 // A page whose entries its reader has found sound (and, with sorted, in the
 // order of their keys) since the frame took it from its file or made it:
 // later readers of the frame may pass over the walk of its entries, since the

@@ -69,6 +69,8 @@ struct ZEKCompiledAssignment::RealProgram {
     };
     struct Operation {
         Step step = Step::add;
+        // Which of a (1) and b (2) is the result of the operation before.
+        uint8_t from_last = 0;
         uint16_t result = 0;
         uint16_t a = 0;
         uint16_t b = 0;
@@ -526,7 +528,7 @@ std::unique_ptr<ZEKCompiledAssignment::RealProgram> real_code_of(const std::vect
             stack.push_back(static_cast<uint16_t>(constant_register(op.number)));
             continue;
         }
-        Program::Operation operation{step_of(op.kind), static_cast<uint16_t>(program->registers.size()), 0, 0};
+        Program::Operation operation{step_of(op.kind), 0, static_cast<uint16_t>(program->registers.size()), 0, 0};
         if (op.kind == Kind::whole) {
             operation.a = stack.back();
             stack.pop_back();
@@ -552,11 +554,15 @@ std::unique_ptr<ZEKCompiledAssignment::RealProgram> real_code_of(const std::vect
             steps[i + 2].a == steps[i + 1].result && steps[i + 2].b == steps[i].b &&
             steps[i + 3].step == Step::subtract && steps[i + 3].a == steps[i].a &&
             steps[i + 3].b == steps[i + 2].result) {
-            fused.push_back({Step::remainder, steps[i + 3].result, steps[i].a, steps[i].b});
+            fused.push_back({Step::remainder, 0, steps[i + 3].result, steps[i].a, steps[i].b});
             i += 3;
             continue;
         }
         fused.push_back(steps[i]);
+    }
+    for (std::size_t k = 1; k < fused.size(); ++k) {
+        const uint16_t before = fused[k - 1].result;
+        fused[k].from_last = static_cast<uint8_t>((fused[k].a == before ? 1U : 0U) | (fused[k].b == before ? 2U : 0U));
     }
     program->operations = std::move(fused);
     return program;
@@ -850,27 +856,30 @@ bool ZEKCompiledAssignment::run_reals(RealProgram& program, std::size_t& depth) 
         }
         r[i] = variable->realValue();
     }
+    // The last operation's result is taken where it was made, not read
+    // back from its register.
+    double last = 0.0;
     for (const RealProgram::Operation& operation : program.operations) {
-        const double a = r[operation.a];
-        const double b = r[operation.b];
-        double& result = r[operation.result];
+        const double a = (operation.from_last & 1U) != 0 ? last : r[operation.a];
+        const double b = (operation.from_last & 2U) != 0 ? last : r[operation.b];
+        double result = 0.0;
         switch (operation.step) {
             case Step::add:
                 if (!real_operation(Kind::add, a, b, result)) return false;
-                continue;
+                break;
             case Step::subtract:
                 if (!real_operation(Kind::subtract, a, b, result)) return false;
-                continue;
+                break;
             case Step::multiply:
                 if (!real_operation(Kind::multiply, a, b, result)) return false;
-                continue;
+                break;
             case Step::divide:
                 if (!real_operation(Kind::divide, a, b, result)) return false;
-                continue;
+                break;
             case Step::whole:
                 if (nx_whole_number_failure(a) != 0) return false;
                 result = static_cast<double>(static_cast<int32_t>(a));
-                continue;
+                break;
             case Step::remainder: {
                 double quotient = 0.0;
                 if (!real_operation(Kind::divide, a, b, quotient) || nx_whole_number_failure(quotient) != 0) {
@@ -881,7 +890,7 @@ bool ZEKCompiledAssignment::run_reals(RealProgram& program, std::size_t& depth) 
                     return false;
                 }
                 if (!real_operation(Kind::subtract, a, product, result)) return false;
-                continue;
+                break;
             }
             default: {
                 // Only as the program's last operation.
@@ -895,6 +904,8 @@ bool ZEKCompiledAssignment::run_reals(RealProgram& program, std::size_t& depth) 
                 return true;
             }
         }
+        r[operation.result] = result;
+        last = result;
     }
     set_real(stack_[0], r[program.value]);
     depth = 1;
@@ -961,8 +972,9 @@ bool ZEKCompiledAssignment::evaluate_with_reads() {
         }
         const double index = stack_[0].real;
         index_ = index;
+        // Inside the bounds the whole part is the floor.
         if (!(index >= 1.0 && index <= static_cast<double>(std::numeric_limits<int32_t>::max())) ||
-            index != std::floor(index)) {
+            index != static_cast<double>(static_cast<int32_t>(index))) {
             return false;
         }
         // The element the store's getElement finds, taken from the array

@@ -274,6 +274,23 @@ protected:
         });
     }
 
+    // A world with a site and the work's zone below it.
+    static bool make_zone(Work& work) {
+        return db4_create_element_in_list(name_code("WORL"), kDbDirectionNoList, {}) &&
+               create_plant_member(name_code("SITE")) && create_plant_member(name_code("ZONE")) &&
+               db4_get_ce_extref(work.zone);
+    }
+
+    // The work saved into name, the zone's reference and members it held
+    // left in a file of the name.
+    bool save_with_members(const std::string& name, const Work& work, const PlantWords& held) {
+        if (!db4_destroy_stacks_for_db(kPlantDbno) || !db5_save_work(0, 0, {}, 0)) return false;
+        PlantWords zone(work.zone.begin(), work.zone.end());
+        zone.insert(zone.end(), held.begin(), held.end());
+        write_file_words(path(name + ".members"), zone);
+        return true;
+    }
+
     // In a child: a zone of size members made at its end, then size more
     // put in at its front and a few after its middle, each let go of at
     // once, checked against the account, saved into name with its members
@@ -285,11 +302,7 @@ protected:
             start_plant_kernel();
             FAIL_CHILD_IF(!open_plant(1, name), 2);
             Work work;
-            PlantRef site{};
-            FAIL_CHILD_IF(!db4_create_element_in_list(name_code("WORL"), kDbDirectionNoList, {}) ||
-                              !create_plant_member(name_code("SITE")) || !db4_get_ce_extref(site) ||
-                              !create_plant_member(name_code("ZONE")) || !db4_get_ce_extref(work.zone),
-                          3);
+            FAIL_CHILD_IF(!make_zone(work), 3);
             for (int32_t i = 0; i < size; ++i) {
                 work.numbers.push_back(static_cast<int32_t>(work.by_number.size()));
                 FAIL_CHILD_IF(!go(work.zone) || !new_member(work, kDbDirectionFromEnd), 4);
@@ -308,10 +321,39 @@ protected:
             // Every member put in at the front once the list is long enough
             // to be indexed was linked in.
             FAIL_CHILD_IF(splicing ? db4_chunk_splices() < size - kDb4IndexedFromWords : db4_chunk_splices() != 0, 10);
-            FAIL_CHILD_IF(!db4_destroy_stacks_for_db(kPlantDbno) || !db5_save_work(0, 0, {}, 0), 8);
-            PlantWords zone(work.zone.begin(), work.zone.end());
-            zone.insert(zone.end(), held.begin(), held.end());
-            write_file_words(path(name + ".members"), zone);
+            FAIL_CHILD_IF(!save_with_members(name, work, held), 8);
+            return db5_close_db(kPlantDbno) ? 0 : 9;
+        });
+    }
+
+    // In a child: a zone of size members each put in at its front, a chunk
+    // each, then size / 2 of them deleted from its front, which leaves chunks
+    // past the list's end, and size / 2 put in at its front again, checked
+    // against the account and saved into name with its members left in a
+    // file of the name; with spare, those after the deletions are linked in
+    // too. The linked-in ones of that last step go to name.linked.
+    int run_front_after_deletions(const std::string& name, int32_t size, bool spare) {
+        return run_in_child([&]() -> int {
+            db4_set_spare_chunks_spliced(spare);
+            start_plant_kernel();
+            FAIL_CHILD_IF(!open_plant(1, name), 2);
+            Work work;
+            FAIL_CHILD_IF(!make_zone(work), 3);
+            const auto at_front = [&](int32_t count) {
+                for (int32_t i = 0; i < count; ++i) {
+                    work.numbers.insert(work.numbers.begin(), static_cast<int32_t>(work.by_number.size()));
+                    if (!go(work.zone) || !new_member(work, kDbDirectionFromStart)) return false;
+                }
+                return true;
+            };
+            FAIL_CHILD_IF(!at_front(size), 4);
+            for (int32_t i = 0; i < size / 2; ++i) FAIL_CHILD_IF(!delete_member(work, 1), 5);
+            const int64_t splices = db4_chunk_splices();
+            FAIL_CHILD_IF(!at_front(size / 2), 6);
+            write_file_words(path(name + ".linked"), std::vector<int32_t>{static_cast<int32_t>(db4_chunk_splices() - splices)});
+            PlantWords held;
+            FAIL_CHILD_IF(!members_of(work.zone, held) || held != expected(work, work.numbers), 7);
+            FAIL_CHILD_IF(!save_with_members(name, work, held), 8);
             return db5_close_db(kPlantDbno) ? 0 : 9;
         });
     }
@@ -357,10 +399,7 @@ protected:
             }
             PlantWords held;
             FAIL_CHILD_IF(!members_of(work.zone, held) || held != expected(work, work.numbers), 7);
-            FAIL_CHILD_IF(!db4_destroy_stacks_for_db(kPlantDbno) || !db5_save_work(0, 0, {}, 0), 8);
-            PlantWords zone(work.zone.begin(), work.zone.end());
-            zone.insert(zone.end(), held.begin(), held.end());
-            write_file_words(path(name + ".members"), zone);
+            FAIL_CHILD_IF(!save_with_members(name, work, held), 8);
             return db5_close_db(kPlantDbno) ? 0 : 9;
         });
     }
@@ -413,6 +452,24 @@ TEST_F(LongLists, MembersLinkedInAtTheFrontSaveTheFileWrittenWordByWord) {
     EXPECT_EQ(read_back(spliced), 0);
     EXPECT_EQ(read_back(written), 0);
     EXPECT_TRUE(undated(spliced) == undated(written));
+}
+
+// A list shortened at its front keeps its chunks past its end for a longer
+// list to come: members put in at its front are linked in all the same (all
+// but the first, which comes with the deletions' own change), and another
+// process reads from the saved file the members that writing them word by
+// word leaves, the two files differing only in where words lie.
+TEST_F(LongLists, MembersPutInAtTheFrontAfterDeletionsAreLinkedInAndReadBackAlike) {
+    start_plant_kernel();
+    const std::string spliced = fresh_plant("after-spliced.db");
+    const std::string written = fresh_plant("after-written.db");
+    ASSERT_EQ(run_front_after_deletions(spliced, 1'200, true), 0);
+    ASSERT_EQ(run_front_after_deletions(written, 1'200, false), 0);
+    EXPECT_EQ(file_words(path(spliced + ".linked")), std::vector<int32_t>{599});
+    EXPECT_EQ(file_words(path(written + ".linked")), std::vector<int32_t>{0});
+    EXPECT_EQ(file_words(path(spliced + ".members")), file_words(path(written + ".members")));
+    EXPECT_EQ(read_back(spliced), 0);
+    EXPECT_EQ(read_back(written), 0);
 }
 
 // Members put in at the front take the room kept before the list's first

@@ -43,14 +43,14 @@ protected:
         file = open(name, open_mode == 0 ? "READ" : "MODIFY");
         const std::array<int32_t, 1> tokens{file};
         const std::array<int32_t, 1> extracts{1};
-        return open_mode == 0 ? db5_open_read_db(kPlantDbno, kDbAccessUpdate, tokens, extracts, 1, 0)
-                              : db5_open_write_db(kPlantDbno, kDbAccessUpdate, tokens, extracts, 1);
+        return open_mode == 0 ? db5_open_read_db(kPlantDbno, plant_access, tokens, extracts, 1, 0)
+                              : db5_open_write_db(kPlantDbno, plant_access, tokens, extracts, 1);
     }
 
     // A new plant file with its first session and nothing in it.
     void make_plant(std::string_view name = "plant.db") {
         int32_t token = create(name);
-        ASSERT_TRUE(db2_create_master(kPlantDbno, token, 1, -1, -1, kPlant, kDbAccessUpdate, {}, 0))
+        ASSERT_TRUE(db2_create_master(kPlantDbno, token, 1, -1, -1, kPlant, plant_access, {}, 0))
             << db_last_error() << " " << db_error_detail();
         close(token);
     }
@@ -121,6 +121,8 @@ protected:
     }
 
     int32_t file = 0;
+    // The access kind of the plant files made and opened.
+    int32_t plant_access = kDbAccessUpdate;
 
 private:
     static bool numbered_signature_below(PlantWords& seen) {
