@@ -7,7 +7,8 @@
 // pass, and dump the same variables with the same tokens; with the engine's
 // trace on as without it, with the kept lines read afresh and with the
 // method-call lines run by their records rather than compiled
-// (ZEKCOMPILEDCALLS=OFF). Arguments in a zone's frame are still copied and
+// (ZEKCOMPILEDCALLS=OFF), and with every method's own DBREF and ARRAY made
+// (ZEKFRAMESINPLACE=OFF). Arguments in a zone's frame are still copied and
 // re-expressed, and a call that fails at pass 5 fails there every way.
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ const std::string kGeometryMacro =
 
 const std::string kZoneModel = "NEW SITE /AS\nNEW ZONE /AZ\nPOS E 1000 N 2000 U 0\nORI Y IS N\n";
 
-enum class Arguments { in_place, copied, copied_lines_read, in_place_lines_read, calls_by_records };
+enum class Arguments { in_place, copied, copied_lines_read, in_place_lines_read, calls_by_records, frames_made };
 
 struct GeometrySession {
     HostRun run;
@@ -59,6 +60,7 @@ GeometrySession run_geometry(Arguments arguments, const std::string& trace) {
         project.add_environment("ZEKKEPTLINES", "OFF");
     }
     if (arguments == Arguments::calls_by_records) project.add_environment("ZEKCOMPILEDCALLS", "OFF");
+    if (arguments == Arguments::frames_made) project.add_environment("ZEKFRAMESINPLACE", "OFF");
     if (!trace.empty()) project.add_environment("MUVO_TRACE", trace);
     const std::string folder = project.run_in_folder("geometry");
     std::ofstream(std::filesystem::path(folder) / "geo.mac") << kGeometryMacro;
@@ -86,6 +88,9 @@ TEST(ArgumentsInPlace, GeometryMethodsLeaveTheSameOutputAndTokens) {
     // The call lines run compiled from their fourth pass, OFFSET's taken
     // back at pass 5 where it fails, against their records at every pass.
     expect_same(in_place, run_geometry(Arguments::calls_by_records, ""));
+    // Every method's DBREF and ARRAY made, the world copied into the
+    // results' ORIGIN from the DBREF.
+    expect_same(in_place, run_geometry(Arguments::frames_made, ""));
     const std::string& out = in_place.run.out;
     EXPECT_TRUE(has(out, "pass 1 5 ")) << out;
     EXPECT_EQ(count_of(out, "\nfailed at "), 4U) << out;
@@ -102,6 +107,7 @@ TEST(ArgumentsInPlace, TheEngineTraceShowsEveryCopy) {
     const GeometrySession in_place = run_geometry(Arguments::in_place, "10 1 28 3");
     EXPECT_EQ(in_place.run.status, 0) << in_place.run.err;
     expect_same(in_place, run_geometry(Arguments::copied, "10 1 28 3"));
+    expect_same(in_place, run_geometry(Arguments::frames_made, "10 1 28 3"));
     EXPECT_TRUE(has(in_place.run.out, "cloneTypeAndValue")) << in_place.run.out.substr(0, 3000);
 }
 

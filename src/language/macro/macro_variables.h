@@ -140,6 +140,15 @@ void zek_set_release_looked_up_once(bool on);
 // every token is fresh and no engine trace would show the copy being made;
 // always false where tests make every copy (ZEKARGUMENTSINPLACE=OFF).
 bool zek_pass_over_copy(const ZEKVariable& value, std::string_view assigned_by_members);
+// The same for count variables whose making nothing could watch (the caller
+// knows what they would be): the counters moved as count new variables would
+// move them. False, and nothing moved, as zek_pass_over_copy is false.
+bool zek_pass_over_variables(int32_t count);
+// How many variables a temporary of the object type makes, itself and its
+// members, when nothing but their records would be made: a type of the
+// language's own that runs no constructor or destructor and whose members
+// are all REAL, STRING or BOOLEAN; -1 otherwise.
+int32_t zek_plain_instance_count(std::string_view type);
 // A new STRING of the text appended to the array.
 void zek_append_string(ZEKVariable& array, std::string_view text);
 // The global variable named like the current form; a new STRING holding the

@@ -71,6 +71,7 @@ void zek_start_engine(void (*fatal)()) {
     state.compile_lines = !environment_is("ZEKCOMPILEDLINES", "OFF");
     state.direct_appends = !environment_is("ZEKDIRECTAPPENDS", "OFF");
     state.arguments_in_place = !environment_is("ZEKARGUMENTSINPLACE", "OFF");
+    state.frames_in_place = !environment_is("ZEKFRAMESINPLACE", "OFF");
     state.compile_calls = !environment_is("ZEKCOMPILEDCALLS", "OFF");
     set_world_reference_kept(!environment_is("ZEKKEPTWORLD", "OFF"));
     set_name_look_ups_kept(!environment_is("ZEKKEPTNAMES", "OFF"));

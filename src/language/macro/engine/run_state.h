@@ -93,6 +93,11 @@ struct ZekRunState {
     // where the copy is plain (zek_pass_over_copy); off only where tests
     // compare the two ways (ZEKARGUMENTSINPLACE=OFF).
     bool arguments_in_place = true;
+    // A geometry method whose arguments are all read in place makes no DBREF
+    // and ARRAY temporaries of its own, their tokens and serial numbers passed
+    // over, and writes the world as its result's ORIGIN; off only where tests
+    // compare the two ways (ZEKFRAMESINPLACE=OFF, or ZEKARGUMENTSINPLACE=OFF).
+    bool frames_in_place = true;
     // Kept lines calling a method of a value run compiled; off only where
     // tests compare the two ways (ZEKCOMPILEDCALLS=OFF).
     bool compile_calls = true;

@@ -59,7 +59,11 @@ ZEKVariable* zek_new_variable(std::string_view type) { return zek_current_store(
 
 bool zek_pass_over_copy(const ZEKVariable& value, std::string_view assigned_by_members) {
     if (!zek_run_state().arguments_in_place || zek_tracing()) return false;
-    const int32_t count = value.plainCopyCount(assigned_by_members);
+    return zek_pass_over_variables(value.plainCopyCount(assigned_by_members));
+}
+
+bool zek_pass_over_variables(int32_t count) {
+    if (!zek_run_state().arguments_in_place || zek_tracing()) return false;
     ZekEngineData& engine = zek_engine_data();
     // Each variable of the copy would take the next token and serial number.
     if (count <= 0 || engine.tokens_wrapped || engine.token_counter > std::numeric_limits<int32_t>::max() - count) {

@@ -16,6 +16,7 @@
 
 #include "language/macro/diagnostics/engine_diagnostics.h"
 #include "language/macro/engine_data.h"
+#include "language/macro/macro_variables.h"
 #include "language/macro/variable/base_object.h"
 #include "language/macro/variable/object_definition.h"
 #include "language/macro/variable/zek_variable.h"
@@ -483,6 +484,16 @@ void ZEKVariable::cloneTypeAndValue(ZEKVariable& source, ZEKVariableStore& store
 
 int32_t ZEKVariable::plainCopyCount(std::string_view assigned_by_members) const {
     return VariableWalks::plain_copy_count(*this, assigned_by_members);
+}
+
+int32_t zek_plain_instance_count(std::string_view type) {
+    const ZEKObjectDefinition* definition = zek_engine_data().definitions.find(type);
+    if (definition == nullptr || definition->kind == kZekObjectLayerKind || definition->obsolete ||
+        definition->constructor != nullptr || definition->destructor != nullptr) {
+        return -1;
+    }
+    const int32_t members = VariableWalks::scalar_members(*definition);
+    return members < 0 ? -1 : members + 1;
 }
 
 void ZEKVariable::cloneBuiltInTypeAndValue(ZEKVariable& source, ZEKVariableStore& store) {

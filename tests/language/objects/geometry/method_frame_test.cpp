@@ -3,6 +3,7 @@
 // and the errors raised on the way.
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,13 @@
 #include "command_trace.h"
 #include "project_commands_fixture.h"
 #include "language/expressions/expression_start.h"
+#include "language/macro/current_store.h"
+#include "language/macro/engine/run_state.h"
+#include "language/macro/engine_data.h"
 #include "language/macro/engine_errors.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
+#include "language/macro/varstore/local_variable_store.h"
 #include "language/objects/geometry/frame/engine_access.h"
 #include "language/objects/geometry/frame/method_frame.h"
 #include "language/objects/geometry/frame/readers.h"
@@ -366,6 +371,81 @@ void RelativeReadersWorkOnCopies() {
     EXPECT_FALSE(geo_line_wrt(make("LINE"), world, start, end));
 }
 
+// A reading frame whose arguments are all read in place makes no DBREF or
+// ARRAY of its own: the counters move as the made ones move them, the
+// result takes the same token and the ORIGIN written is the world's.
+void ReadingFramesPassOverTheirTemporariesAsMadeOnes() {
+    struct Taken {
+        int64_t tokens = 0;
+        uint64_t serials = 0;
+        int32_t result_offset = 0;
+        int32_t temporaries = 0;
+        bool unmade = false;
+        std::array<double, 6> written{};
+    };
+    const auto take = [](std::span<const int32_t> arguments, bool in_place) {
+        ZekRunState& state = zek_run_state();
+        const bool was = state.frames_in_place;
+        state.frames_in_place = in_place;
+        const ZekEngineData& engine = zek_engine_data();
+        const int32_t tokens = engine.token_counter;
+        const uint64_t serials = engine.serial_counter;
+        const int32_t temporaries = zek_current_store().temporaryCount();
+        Taken taken;
+        {
+            const GeoMethodFrame frame(arguments, static_cast<int32_t>(arguments.size()), "POSITION",
+                                       GeoArguments::read);
+            EXPECT_TRUE(frame.unpacked());
+            taken.unmade = frame.world() == kGeoWorldOrigin;
+            geo_set_position(frame.result(), frame.world(), D3_Point(7, 8, 9));
+            taken.result_offset = frame.result() - tokens;
+            const int32_t origin = ZEKGSM(frame.result(), "ORIGIN");
+            taken.written = {member(frame.result(), "EAST"), member(frame.result(), "NORTH"),
+                             member(frame.result(), "UP"),   member(origin, "REF1"),
+                             member(origin, "REF2"),         member(origin, "TYPE")};
+        }
+        taken.tokens = int64_t{engine.token_counter} - tokens;
+        taken.serials = engine.serial_counter - serials;
+        taken.temporaries = zek_current_store().temporaryCount() - temporaries;
+        state.frames_in_place = was;
+        return taken;
+    };
+    const int32_t p = position(1, 2, 3);
+    const int32_t direction = position(1, 0, 0);
+    const int32_t length = make("REAL");
+    ZEKSRV(length, 2.5);
+    const int32_t elsewhere = position(4, 5, 6, 12345);
+    const int32_t line = make("LINE");
+    ZEKCPV(ZEKGSM(line, "STARTPOSITION"), p);
+    ZEKCPV(ZEKGSM(line, "ENDPOSITION"), position(0, 0, 0));
+    struct Case {
+        std::string what;
+        std::vector<int32_t> arguments;
+        bool unmade;
+    };
+    const std::vector<Case> cases = {
+        {"positions of the world", {p, position(0, 0, 0)}, true},
+        {"a position, a direction and a number", {p, direction, length}, true},
+        {"a position elsewhere is copied", {p, elsewhere}, false},
+        {"a line is copied", {p, line}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Taken fast = take(c.arguments, true);
+        const Taken made = take(c.arguments, false);
+        EXPECT_EQ(fast.unmade, c.unmade);
+        EXPECT_FALSE(made.unmade);
+        EXPECT_EQ(fast.tokens, made.tokens);
+        EXPECT_EQ(fast.serials, made.serials);
+        EXPECT_EQ(fast.result_offset, made.result_offset);
+        EXPECT_EQ(fast.written, made.written);
+        EXPECT_EQ(fast.written[5], static_cast<double>(name_code("WORL")));
+        // The DBREF and ARRAY are left for the line's end only where made.
+        EXPECT_EQ(made.temporaries - fast.temporaries, c.unmade ? 2 : 0);
+    }
+    EXPECT_EQ(pending(), "");
+}
+
 int frame_checks() {
     // The child opens the project; the value types are defined here, as the
     // module's start defines them.
@@ -395,6 +475,9 @@ int frame_checks() {
     check_output_line("--- RelativeReadersWorkOnCopies");
     zek_take_pending_error();
     RelativeReadersWorkOnCopies();
+    check_output_line("--- ReadingFramesPassOverTheirTemporariesAsMadeOnes");
+    zek_take_pending_error();
+    ReadingFramesPassOverTheirTemporariesAsMadeOnes();
     return finish();
 }
 

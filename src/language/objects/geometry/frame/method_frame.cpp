@@ -2,13 +2,19 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
+#include "database/kernel/control/change_counter.h"
 #include "database/project/mdblib/mdb_names.h"
+#include "language/expressions/plant_value_methods.h"
 #include "language/macro/current_store.h"
+#include "language/macro/engine/run_state.h"
+#include "language/macro/engine_data.h"
 #include "language/macro/entries/entry_values.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
+#include "language/macro/variable/object_definition.h"
 #include "language/macro/variable/zek_variable.h"
 #include "language/macro/varstore/local_variable_store.h"
 #include "language/objects/geometry/frame/engine_access.h"
@@ -113,12 +119,63 @@ bool geo_bore_unit_is_mm() { return QBORUN() == kMillimetreUnit; }
 
 GeoMethodFrame::GeoMethodFrame(std::span<const int32_t> tokens, int32_t count, std::string_view result_type,
                                GeoArguments use)
-    : dbref_(new_temporary("DBREF")), array_(new_temporary("ARRAY")), result_(new_temporary(result_type)),
-      count_(count) {
+    : count_(count) {
     const bool reading = use == GeoArguments::read && count >= 0 && count <= kMostInPlace &&
                          static_cast<std::size_t>(count) <= tokens.size();
+    int32_t dbref_count = 0;
+    // The DBREF and ARRAY would be made first, each of their variables
+    // taking the next token and serial number, and freed with the line.
+    unmade_ = reading && frame_passes_over(tokens, result_type, dbref_count) &&
+              zek_pass_over_variables(dbref_count + 1);
+    if (unmade_) {
+        dbref_ = kGeoWorldOrigin;
+    } else {
+        dbref_ = new_temporary("DBREF");
+        array_ = new_temporary("ARRAY");
+    }
+    result_ = new_temporary(result_type);
     unpacked_ = reading ? unpack_reading(tokens) : geo_unpack_arguments(tokens, count, dbref_, array_);
     if (!unpacked_) geo_raise_error(2, 869, true);
+}
+
+bool GeoMethodFrame::frame_passes_over(std::span<const int32_t> tokens, std::string_view result_type,
+                                       int32_t& dbref_count) {
+    // Any trace shows the temporaries' steps, and the world's look-up again
+    // for the result's ORIGIN, which a trace would show, is then answered
+    // from what the frame's own look-up kept.
+    if (!zek_run_state().frames_in_place || nx_record().trace_word != 0 || db_memos_hidden_by_trace()) return false;
+    const ZekEngineData& engine = zek_engine_data();
+    // Room for every variable passed over and for the result's own.
+    constexpr int32_t kRoom = 1 << 16;
+    if (engine.tokens_wrapped || engine.token_counter > std::numeric_limits<int32_t>::max() - kRoom) return false;
+    // The result's ORIGIN is written as the world DBREF's copy would write
+    // it: by the built-in ASSIGN, member by member.
+    const ZEKObjectDefinition* dbref = engine.definitions.find("DBREF");
+    if (dbref == nullptr || dbref->assignments == nullptr) return false;
+    const std::array<int32_t, 2> codes = {dbref->typeCode(), dbref->typeCode()};
+    const ZEKMethod* assign = ZEKObjectDefinition::findOverload(*dbref->assignments, codes);
+    if (assign == nullptr || assign->body_line != 0 || assign->object_layer || assign->routine != &CXRFAS) return false;
+    dbref_count = zek_plain_instance_count("DBREF");
+    if (dbref_count <= 0) return false;
+    // Nothing runs between these checks and the arguments' reading: the
+    // result's type has no constructor of the language's own.
+    if (const ZEKObjectDefinition* result = engine.definitions.find(result_type);
+        result != nullptr && result->constructor != nullptr) {
+        return false;
+    }
+    int32_t total = dbref_count + 1;
+    for (int32_t i = 0; i < count_; ++i) {
+        const int32_t token = tokens[static_cast<std::size_t>(i)];
+        const ZEKVariable* variable = token > 0 ? zek_current_store().variableOfToken(token) : nullptr;
+        const ZEKVariable* value = variable != nullptr ? variable->resolve() : nullptr;
+        if (value == nullptr || !needs_no_expressing(*value)) return false;
+        const int32_t copies = value->plainCopyCount("DBREF");
+        if (copies <= 0) return false;
+        copy_counts_[static_cast<std::size_t>(i)] = copies;
+        total += copies;
+        if (total > kRoom / 2) return false;
+    }
+    return true;
 }
 
 // geo_unpack_arguments, each copy that would hold a plain value with nothing
@@ -128,6 +185,7 @@ bool GeoMethodFrame::unpack_reading(std::span<const int32_t> tokens) {
     // A DBREF's copy is made by its ASSIGN, which copies REF1, REF2 and TYPE
     // one by one and makes nothing, and shows its steps in the library's trace.
     const bool reading_in_place = nx_record().trace_word == 0;
+    if (unmade_) return unpack_unmade(tokens);
     for (int32_t i = 0; i < count_; ++i) {
         const int32_t token = tokens[static_cast<std::size_t>(i)];
         const ZEKVariable* variable = token > 0 ? zek_current_store().variableOfToken(token) : nullptr;
@@ -144,6 +202,21 @@ bool GeoMethodFrame::unpack_reading(std::span<const int32_t> tokens) {
     for (int32_t i = 0; i < count_; ++i) {
         if (in_place_[static_cast<std::size_t>(i)] == 0 && !express_members(ZEKGET(array_, i), dbref_)) return false;
     }
+    return true;
+}
+
+// Every argument read in place, its copy's variables passed over in the
+// order they would have been made; the world looked up as it would have
+// been for the DBREF, which the writers look up again for the result.
+bool GeoMethodFrame::unpack_unmade(std::span<const int32_t> tokens) {
+    for (int32_t i = 0; i < count_; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const ZEKVariable* variable = zek_current_store().variableOfToken(tokens[at]);
+        if (!zek_pass_over_variables(copy_counts_[at])) return false;
+        in_place_[at] = variable->resolve()->token();
+    }
+    std::array<int32_t, 2> world{};
+    MDENCO("/*", world);
     return true;
 }
 

@@ -31,8 +31,15 @@ bool geo_bore_unit_is_mm();
 // How a method uses its copies of the object and arguments: a method that
 // only reads them may have a plain value in world co-ordinates read in
 // place of its copy (zek_pass_over_copy), every token and serial number
-// taken as the copy would take them.
+// taken as the copy would take them. Such a method uses its world() only as
+// the ORIGIN the writers give its result: where every argument is read in
+// place, the frame makes no DBREF or ARRAY temporary either (their tokens
+// and serial numbers passed over alike) and world() is kGeoWorldOrigin.
 enum class GeoArguments { copied, read };
+
+// An ORIGIN the writers set to the world's reference as a copy of a world
+// DBREF would (writers.h); the DBREF itself was never made.
+inline constexpr int32_t kGeoWorldOrigin = -1;
 
 // One method call: the DBREF and ARRAY temporaries and the result variable
 // of the method's type, the copies unpacked. A failed unpack has raised
@@ -55,9 +62,16 @@ private:
     static constexpr int32_t kMostInPlace = 8;
 
     bool unpack_reading(std::span<const int32_t> tokens);
+    bool unpack_unmade(std::span<const int32_t> tokens);
+    // Whether the DBREF and ARRAY need not be made: every argument read in
+    // place, no trace, and a world DBREF whose copy is the built-in one;
+    // the counts of the variables each argument's copy would make kept.
+    bool frame_passes_over(std::span<const int32_t> tokens, std::string_view result_type, int32_t& dbref_count);
 
     // The variables read in place of their copies; 0 where a copy was made.
     std::array<int32_t, kMostInPlace> in_place_{};
+    std::array<int32_t, kMostInPlace> copy_counts_{};
+    bool unmade_ = false;
     int32_t dbref_ = 0;
     int32_t array_ = 0;
     int32_t result_ = 0;

@@ -15,7 +15,11 @@ namespace krv {
 namespace {
 
 void set_origin(int32_t token, int32_t origin) {
-    if (const int32_t member = zek_member(token, "ORIGIN"); member != 0) zek_assign(member, origin);
+    const int32_t member = zek_member(token, "ORIGIN");
+    if (member == 0) return;
+    // REF1, REF2 and TYPE, as the ASSIGN of a world DBREF copies them.
+    if (origin == kGeoWorldOrigin) return geo_set_world_dbref(member);
+    zek_assign(member, origin);
 }
 
 void set_triple(int32_t token, const std::array<std::string_view, 3>& names, double a, double b, double c) {
