@@ -155,6 +155,20 @@ void BPPATT(std::span<const int32_t, 2> component, BoltTexts& texts, std::span<i
 // Whether BPPATT answers a component's texts again from what it read before
 // while their databases are unchanged (on by default; off reads them each time).
 void keep_bolt_component_texts(bool keep);
+// Held by a run while the bolting's specification searches may be kept: a
+// search made again from the same root with the same answers gives what the
+// first gave while the specification's database is unchanged. Only searches
+// that found a component are kept; while any trace is on none is. The kept
+// searches go when the outermost holder does.
+class BoltSearchesKept {
+public:
+    BoltSearchesKept();
+    ~BoltSearchesKept();
+    BoltSearchesKept(const BoltSearchesKept&) = delete;
+    BoltSearchesKept& operator=(const BoltSearchesKept&) = delete;
+};
+// Off in tests only: every search is made afresh.
+bool& bolt_searches_keepable();
 void BPPXTR(std::span<const int32_t, 2> catref, int32_t& status);
 void BPJACK(std::span<const int32_t, 2> component, std::span<const int32_t, 2> boltset, int32_t& status);
 void BPPWAF(std::span<const int32_t, 2> wafer, std::span<const int32_t, 2> boltset, bool first, int32_t& status);

@@ -27,6 +27,7 @@ constexpr int32_t kIndexAdded = 1000;
 struct GroupEntries {
     std::vector<int32_t> handles;
     std::vector<OrderEntry> entries;
+    std::vector<int32_t> types;  // of the entries' elements as the sort read them; none unsorted
 };
 
 OrderEntry read_entry(int32_t handle) {
@@ -41,15 +42,26 @@ std::array<int32_t, 2> element_of(const OrderEntry& entry) { return {entry.words
 // The handles of the list that are still to be numbered, ordered by branch
 // and position when k is given (0: list order), with their entries.
 GroupEntries take_list(int32_t list, int32_t& count, int32_t k, bool with_reference) {
-    if (k != 0) SRTLST(list, count, k);
+    // The sort reads each element's type as it checks the element; nothing
+    // between it and the numbers written changes a type.
+    std::vector<int32_t> sorted_types;
+    if (k != 0) sorted_types = sort_list_with_types(list, count, k);
+    const bool types_known = group_types_from_sort() && k != 0;
     GroupEntries group;
     for (int32_t slot = 1; slot <= count; ++slot) {
         const int32_t handle = HGETI1(list, slot);
         if (handle == 0) continue;
         group.handles.push_back(handle);
         OrderEntry entry = read_entry(handle);
-        if (with_reference) PRTREF(handle, false, entry.shared);
+        const std::size_t at = static_cast<std::size_t>(slot - 1);
+        const int32_t type = types_known && at < sorted_types.size() ? sorted_types[at] : 0;
+        if (with_reference && type != 0) {
+            shared_reference(handle, false, type, entry.shared);
+        } else if (with_reference) {
+            PRTREF(handle, false, entry.shared);
+        }
         group.entries.push_back(entry);
+        if (types_known) group.types.push_back(type);
     }
     for (int32_t slot = 1; slot <= count; ++slot) HPUTI1(list, slot, 0);
     count = 0;
@@ -59,9 +71,14 @@ GroupEntries take_list(int32_t list, int32_t& count, int32_t k, bool with_refere
 int32_t next_number() { return ++numbering_record().highest_number; }
 void give_back_number() { --numbering_record().highest_number; }
 
-void write_single(const OrderEntry& entry, int32_t attribute, int32_t number) {
+// The type is the sort's, or 0 to read it.
+void write_single(const OrderEntry& entry, int32_t attribute, int32_t number, int32_t type = 0) {
     const std::array<int32_t, 2> element = element_of(entry);
-    PRTPTN(attribute, element, CGETTY(element), number);
+    PRTPTN(attribute, element, type != 0 ? type : CGETTY(element), number);
+}
+
+int32_t type_of(const GroupEntries& group, std::size_t entry) {
+    return entry < group.types.size() ? group.types[entry] : 0;
 }
 
 // The number at its 1-based index of the element's stored array (at most 20
@@ -100,7 +117,8 @@ void number_components(int32_t group, std::vector<OrderedStep> (*steps_of)(const
     int32_t& count = numbering_record().group_count(group);
     const GroupEntries taken = take_list(numbering_lists().group_lists[static_cast<std::size_t>(group - 1)], count, 11, true);
     for (const OrderedStep& step : steps_of(taken.entries)) {
-        write_single(taken.entries[static_cast<std::size_t>(step.entry)], numbering_names::kComponentNumber, next_number());
+        const auto at = static_cast<std::size_t>(step.entry);
+        write_single(taken.entries[at], numbering_names::kComponentNumber, next_number(), type_of(taken, at));
     }
 }
 
@@ -113,8 +131,10 @@ void PRTSTU() {
     int32_t number = 0;
     for (const OrderedStep& step : tube_steps(taken.entries)) {
         if (step.step == NumberStep::next) number = next_number();
-        const OrderEntry& entry = taken.entries[static_cast<std::size_t>(step.entry)];
-        write_single(entry, entry.words[2] == kHeadTubeKind ? numbering_names::kHeadTubeNumber : numbering_names::kTubeNumber, number);
+        const auto at = static_cast<std::size_t>(step.entry);
+        const OrderEntry& entry = taken.entries[at];
+        write_single(entry, entry.words[2] == kHeadTubeKind ? numbering_names::kHeadTubeNumber : numbering_names::kTubeNumber, number,
+                     type_of(taken, at));
     }
 }
 

@@ -25,12 +25,15 @@ constexpr int32_t kHeadTubeIdenticalBy = name_code("HSTU");
 
 }  // namespace
 
-void SRTLST(int32_t list, int32_t& count, int32_t k) {
+void SRTLST(int32_t list, int32_t& count, int32_t k) { sort_list_with_types(list, count, k); }
+
+std::vector<int32_t> sort_list_with_types(int32_t list, int32_t& count, int32_t k) {
     const RoutineTrace<kGeneralCommandsFlag> trace("prtnum/SRTLST");
     struct Keyed {
         int32_t handle;
         int32_t branch;
         int32_t position;
+        int32_t type;
     };
     std::vector<Keyed> kept;
     kept.reserve(static_cast<std::size_t>(std::max(count, 0)));
@@ -38,12 +41,13 @@ void SRTLST(int32_t list, int32_t& count, int32_t k) {
         const int32_t handle = HGETI1(list, slot);
         if (handle == 0) continue;
         const std::array<int32_t, 2> element{HGETI1(handle, 3), HGETI1(handle, 4)};
-        if (CGETTY(element) == 0) {
+        const int32_t type = CGETTY(element);
+        if (type == 0) {
             MRSREF(1, element);
             ERROR(kNumberingModule, 282, true);
             continue;
         }
-        kept.push_back({handle, HGETI1(handle, k + 1), HGETI1(handle, k)});
+        kept.push_back({handle, HGETI1(handle, k + 1), HGETI1(handle, k), type});
     }
     // Branch, then position, compared as they stand: a key of branch times
     // 10000 plus position would misplace a position past 9999.
@@ -52,10 +56,27 @@ void SRTLST(int32_t list, int32_t& count, int32_t k) {
     });
     for (int32_t slot = 1; slot <= count; ++slot) HPUTI1(list, slot, 0);
     count = static_cast<int32_t>(kept.size());
-    for (int32_t slot = 1; slot <= count; ++slot) HPUTI1(list, slot, kept[static_cast<std::size_t>(slot - 1)].handle);
+    std::vector<int32_t> types;
+    types.reserve(kept.size());
+    for (int32_t slot = 1; slot <= count; ++slot) {
+        const Keyed& entry = kept[static_cast<std::size_t>(slot - 1)];
+        HPUTI1(list, slot, entry.handle);
+        types.push_back(entry.type);
+    }
+    return types;
+}
+
+bool& group_types_from_sort() {
+    static bool from_sort = true;
+    return from_sort;
 }
 
 void PRTREF(int32_t handle, bool tube, std::array<int32_t, 2>& reference) {
+    const std::array<int32_t, 2> element{HGETI1(handle, 3), HGETI1(handle, 4)};
+    shared_reference(handle, tube, CGETTY(element), reference);
+}
+
+void shared_reference(int32_t handle, bool tube, int32_t type, std::array<int32_t, 2>& reference) {
     reference[0] = reference[1] = 0;
     const std::array<int32_t, 2> element{HGETI1(handle, 3), HGETI1(handle, 4)};
     const int32_t kind = HGETI1(handle, 2);
@@ -63,7 +84,7 @@ void PRTREF(int32_t handle, bool tube, std::array<int32_t, 2>& reference) {
     if (tube && kind == kPartTube) attribute = kTubeIdenticalBy;
     if (tube && kind == kPartHeadTube) attribute = kHeadTubeIdenticalBy;
     int32_t status = 0;
-    GATRF1(element, CGETTY(element), attribute, reference, status);
+    GATRF1(element, type, attribute, reference, status);
     if (status != 0) reference[0] = reference[1] = 0;
     db_clear_error();
 }

@@ -123,8 +123,10 @@ void PRTRUN() {
     NumberingRecord& record = numbering_record();
     const DB_StackGuard keep;
     // The walk, the joints' bolting and the tube lengths read each member's
-    // p-points many times over; the numbers written drop what was kept.
+    // p-points many times over; the numbers written drop what was kept. The
+    // joints' bolting searches the same specifications joint after joint.
     const PpointAnswersKept answers;
+    const BoltSearchesKept searches;
     USFATL(false);
     USTMET(std::array<char, 3>{' ', ' ', ' '});
     number_identified_element(record);

@@ -1,6 +1,7 @@
 // The extra bolting items that go with a bolt, and its length fitted to the
 // catalogue's standard lengths.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "database/kernel/interface/error_state.h"
@@ -40,6 +41,43 @@ bool fitted(std::span<const float> lengths, float& length) {
     return true;
 }
 
+// What a bolt's catalogue element says of its extra items and length, and
+// a length table's standard lengths: the same few elements joint after
+// joint, kept for the run (kept_read).
+struct BoltCatalogueData {
+    std::array<float, kMostReferences> item_lengths{};
+    std::array<int32_t, kMostReferences> items{};
+    int32_t length_count = 0;
+    int32_t item_count = 0;
+    float extra = 0.0F;
+    BoltReference table{};
+    float fixed_length = 0.0F;
+};
+
+struct StandardLengths {
+    bool found = false;
+    std::array<float, kMostLengths> lengths{};
+    int32_t count = 0;
+};
+
+// Read on the bolt's catalogue element, current.
+BoltCatalogueData read_bolt_catalogue_data() {
+    BoltCatalogueData data;
+    read_reals(names::kItemLengths, data.item_lengths, data.length_count);
+    read_integers(names::kItems, data.items, data.item_count);
+    read_real(names::kExtraLength, data.extra);
+    read_reference(names::kLengthTable, data.table);
+    read_real(names::kFixedLength, data.fixed_length);
+    return data;
+}
+
+StandardLengths read_standard_lengths(std::span<const int32_t, 2> table) {
+    StandardLengths data;
+    data.found = go_to(table);
+    if (data.found) read_reals(names::kLengths, data.lengths, data.count);
+    return data;
+}
+
 }  // namespace
 
 void BPPXTR(std::span<const int32_t, 2> catref, int32_t& status) {
@@ -53,19 +91,16 @@ void BPPXTR(std::span<const int32_t, 2> catref, int32_t& status) {
         status = 1;
         return;
     }
-    std::array<float, kMostReferences> item_lengths{};
-    std::array<int32_t, kMostReferences> items{};
-    int32_t length_count = 0;
-    int32_t item_count = 0;
-    read_reals(names::kItemLengths, item_lengths, length_count);
-    read_integers(names::kItems, items, item_count);
-    float extra = 0.0F;
-    read_real(names::kExtraLength, extra);
+    static ReadMemo<BoltCatalogueData> catalogue_memo;
+    const BoltCatalogueData data = kept_read(catalogue_memo, catref, read_bolt_catalogue_data);
+    const std::array<float, kMostReferences>& item_lengths = data.item_lengths;
+    const std::array<int32_t, kMostReferences>& items = data.items;
+    const int32_t length_count = data.length_count;
+    const int32_t item_count = data.item_count;
+    float extra = data.extra;
     for (int32_t i = 0; i < length_count; ++i) extra += item_lengths[static_cast<std::size_t>(i)];
-    BoltReference table{};
-    read_reference(names::kLengthTable, table);
-    float fixed_length = 0.0F;
-    read_real(names::kFixedLength, fixed_length);
+    const BoltReference table = data.table;
+    const float fixed_length = data.fixed_length;
     // The extra items, each selected from the specification searched last;
     // the status the last one leaves is the routine's.
     for (int32_t i = 0; i < item_count; ++i) {
@@ -82,14 +117,16 @@ void BPPXTR(std::span<const int32_t, 2> catref, int32_t& status) {
         record.length = fixed_length;
     } else {
         record.length += extra;
-        std::array<float, kMostLengths> lengths{};
-        int32_t count = 0;
-        if (!go_to(table)) {
+        static ReadMemo<StandardLengths> lengths_memo;
+        const StandardLengths standard =
+            kept_read(lengths_memo, table, [&] { return read_standard_lengths(table); });
+        const std::array<float, kMostLengths>& lengths = standard.lengths;
+        const int32_t count = standard.count;
+        if (!standard.found) {
             record.length = std::trunc((record.length + 4.999F) / 5.0F) * 5.0F;
             MRSREL(1, record.length);
             bolt_message(kWalkModule, 172);
         } else {
-            read_reals(names::kLengths, lengths, count);
             float length = record.length;
             if (fitted(std::span<const float>(lengths.data(), static_cast<std::size_t>(count)), length)) {
                 record.length = length;

@@ -8,7 +8,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "database/kernel/control/change_counter.h"
+#include "database/kernel/pages/page_layout.h"
 #include "model/catalogue/bolting.h"
 #include "system/text/name_codes.h"
 
@@ -95,6 +98,58 @@ int32_t here_type();
 bool null_reference(std::span<const int32_t, 2> reference);
 bool same_reference(std::span<const int32_t, 2> a, std::span<const int32_t, 2> b);
 bool go_to(std::span<const int32_t, 2> reference);
+// The run that keeps the bolting's searches and lookups (BoltSearchesKept):
+// its number moves whenever what was kept under it must go (a new run, a
+// database opened or closed, every database raised, the dictionary
+// changed); 0 while nothing may be kept (no run holds them, a trace is on,
+// keeping is off, a kernel error stands).
+uint64_t bolt_keeping_run();
+
+// Reads of one catalogue element that the bolting makes joint after joint,
+// kept for the run that keeps the bolting's searches while the element's
+// database is unchanged. A read kept must make no message, insert or trace
+// of its own: a kept one gives what it gave and nothing else.
+template <typename Data>
+struct KeptRead {
+    BoltReference element{};
+    int32_t database = 0;
+    uint64_t changes = 0;
+    Data data;
+};
+
+template <typename Data>
+struct ReadMemo {
+    uint64_t run = 0;
+    std::vector<KeptRead<Data>> kept;
+};
+
+// Past this many elements a memo starts again, so that it stays small.
+inline constexpr std::size_t kMostKeptReads = 32;
+
+// The data of the element as read, or as kept from the run's first read.
+template <typename Data, typename Read>
+Data kept_read(ReadMemo<Data>& memo, std::span<const int32_t, 2> element, Read read) {
+    const uint64_t run = bolt_keeping_run();
+    if (run == 0) return read();
+    if (memo.run != run) {
+        memo.kept.clear();
+        memo.run = run;
+    }
+    const int32_t database = db_ref_database(element[0]);
+    for (const KeptRead<Data>& kept : memo.kept) {
+        if (kept.element[0] == element[0] && kept.element[1] == element[1] && kept.database == database &&
+            kept.changes == db_change_count(database)) {
+            return kept.data;
+        }
+    }
+    const uint64_t changes = db_change_count(database);
+    const Data data = read();
+    if (bolt_keeping_run() != run || db_change_count(database) != changes) return data;
+    if (memo.kept.size() >= kMostKeptReads) memo.kept.clear();
+    memo.kept.push_back({{element[0], element[1]}, database, changes, data});
+    return data;
+}
+
 // Up to the owner of the type (the list position on the element left).
 bool climb_to(int32_t type);
 // One member on from the current element in its branch (the kernel's next or

@@ -1,9 +1,12 @@
 // The selection of a bolt, or of an extra bolting item, from a bolting
 // specification by the joint's answers, and the texts of what was selected.
 #include <algorithm>
+#include <bit>
+#include <vector>
 
 #include "database/access/getattlib/typed_getters.h"
 #include "database/access/getattlib_krv/reference_names.h"
+#include "database/dictionary/attlib_memo.h"
 #include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/pages/page_layout.h"
@@ -153,7 +156,179 @@ void keep_component_texts(ComponentTextMemo& memo, std::span<const int32_t, 2> c
     memo.kept.push_back(std::move(kept));
 }
 
+// The searches a run keeps: a joint's bolt and its extra items are searched
+// for in the same few specifications with the same answers, joint after
+// joint. A search is kept with the answers it was given and the answers it
+// left, while the specification's database, the dictionary and the set of
+// open databases stay as they were; only a search that found a component
+// is kept, and the bolting's searches raise no message when they find one
+// (none of their answers is required), so a kept search gives what the
+// search would, message for message.
+struct KeptAnswer {
+    int32_t attribute = 0;
+    float value = 0.0F;
+    int32_t qualifier = 0;
+    std::vector<int32_t> text;  // the count, then the characters
+};
+
+struct KeptTable {
+    int32_t count = 0;
+    int32_t mark = 0;
+    std::vector<KeptAnswer> answers;
+};
+
+struct KeptSearch {
+    BoltReference root{};
+    bool report = false;
+    KeptTable given;
+    KeptTable left;
+    BoltReference result{};
+    int32_t database = 0;
+    uint64_t changes = 0;
+};
+
+struct SearchMemo {
+    int32_t holders = 0;
+    uint64_t run = 0;  // moves whenever what was kept must go
+    uint64_t runs = 0;
+    uint64_t openings = 0;
+    uint64_t every_raises = 0;
+    uint32_t generation = 0;
+    std::vector<KeptSearch> kept;
+};
+
+// Past this many searches the memo starts again, so that it stays small.
+constexpr std::size_t kMostKeptSearches = 64;
+
+SearchMemo& search_memo() {
+    static SearchMemo memo;
+    return memo;
+}
+
+std::span<const int32_t> counted_words(const AnswerText& text) {
+    return std::span<const int32_t>(text).first(static_cast<std::size_t>(std::clamp(text[0], 0, kAnswerTextLength)) + 1);
+}
+
+KeptTable kept_table() {
+    const AnswerTableRecord& table = answer_table();
+    KeptTable kept{table.count, table.mark, {}};
+    const int32_t count = std::clamp(table.count, 0, kMaximumAnswers);
+    kept.answers.reserve(static_cast<std::size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        const Answer& answer = table.answers[static_cast<std::size_t>(i)];
+        const std::span<const int32_t> text = counted_words(answer.text);
+        kept.answers.push_back({answer.attribute, answer.value, answer.qualifier, {text.begin(), text.end()}});
+    }
+    return kept;
+}
+
+bool same_value(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
+bool table_is(const KeptTable& kept) {
+    const AnswerTableRecord& table = answer_table();
+    if (table.count != kept.count || table.mark != kept.mark) return false;
+    for (std::size_t i = 0; i < kept.answers.size(); ++i) {
+        const Answer& answer = table.answers[i];
+        const KeptAnswer& own = kept.answers[i];
+        if (answer.attribute != own.attribute || !same_value(answer.value, own.value) ||
+            answer.qualifier != own.qualifier || !std::ranges::equal(counted_words(answer.text), own.text)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void restore_table(const KeptTable& kept) {
+    AnswerTableRecord& table = answer_table();
+    table.count = kept.count;
+    table.mark = kept.mark;
+    for (std::size_t i = 0; i < kept.answers.size(); ++i) {
+        Answer& answer = table.answers[i];
+        const KeptAnswer& own = kept.answers[i];
+        answer.attribute = own.attribute;
+        answer.value = own.value;
+        answer.qualifier = own.qualifier;
+        std::ranges::copy(own.text, answer.text.begin());
+    }
+}
+
+// Whether searches may be kept now: a run holds them and no trace is on.
+bool searches_usable(SearchMemo& memo) {
+    if (memo.holders <= 0 || !bolt_searches_keepable() || db_memos_hidden_by_trace() || db_last_error() != 0) {
+        return false;
+    }
+    const uint32_t generation = attlib_memo_view().generation;
+    if (memo.openings != db_openings() || memo.every_raises != db_every_change_raises() ||
+        memo.generation != generation) {
+        memo.kept.clear();
+        memo.run = ++memo.runs;
+        memo.openings = db_openings();
+        memo.every_raises = db_every_change_raises();
+        memo.generation = generation;
+    }
+    return true;
+}
+
+// The bolting's search from the root: the specification search, or what a
+// search with the same answers from the same root found before. The caller
+// keeps its current element (CatalogueStack).
+void bolt_search(std::span<const int32_t, 2> root, bool report, BoltReference& result, int32_t& status) {
+    SearchMemo& memo = search_memo();
+    if (!searches_usable(memo)) {
+        SPSEAR(root, report, names::kDeferring, result, status);
+        return;
+    }
+    const int32_t database = db_ref_database(root[0]);
+    for (const KeptSearch& kept : memo.kept) {
+        if (kept.root[0] != root[0] || kept.root[1] != root[1] || kept.report != report ||
+            kept.database != database || db_change_count(database) != kept.changes || !table_is(kept.given)) {
+            continue;
+        }
+        // The search would leave the component current: both callers put
+        // their own element back after it.
+        restore_table(kept.left);
+        result = kept.result;
+        status = 0;
+        return;
+    }
+    KeptSearch search;
+    search.root = {root[0], root[1]};
+    search.report = report;
+    search.given = kept_table();
+    search.database = database;
+    search.changes = db_change_count(database);
+    SPSEAR(root, report, names::kDeferring, result, status);
+    if (status != 0 || db_last_error() != 0 || db_change_count(database) != search.changes ||
+        db_openings() != memo.openings || db_every_change_raises() != memo.every_raises) {
+        return;
+    }
+    search.left = kept_table();
+    search.result = result;
+    if (memo.kept.size() >= kMostKeptSearches) memo.kept.clear();
+    memo.kept.push_back(std::move(search));
+}
+
 }  // namespace
+
+BoltSearchesKept::BoltSearchesKept() {
+    SearchMemo& memo = search_memo();
+    if (memo.holders++ == 0) memo.run = ++memo.runs;
+}
+
+BoltSearchesKept::~BoltSearchesKept() {
+    SearchMemo& memo = search_memo();
+    if (--memo.holders == 0) memo.kept.clear();
+}
+
+uint64_t bolt_keeping_run() {
+    SearchMemo& memo = search_memo();
+    return searches_usable(memo) ? memo.run : 0;
+}
+
+bool& bolt_searches_keepable() {
+    static bool keepable = true;
+    return keepable;
+}
 
 void BPPSEL(std::span<const int32_t, 2> spec, int32_t quiet, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("boltlib/BPPSEL");
@@ -188,7 +363,7 @@ void BPPSEL(std::span<const int32_t, 2> spec, int32_t quiet, int32_t& status) {
     SPUSER();
     BoltReference result{};
     int32_t search_status = 0;
-    SPSEAR(record.search_root, true, names::kDeferring, result, search_status);
+    bolt_search(record.search_root, true, result, search_status);
     db_clear_error();
     if (search_status == 0) {
         record.selected = result;
@@ -212,7 +387,7 @@ void BPPSLX(int32_t item, int32_t quiet, std::span<int32_t, 2> component, int32_
     SPUSER();
     BoltReference result{};
     int32_t search_status = 0;
-    SPSEAR(BLTCOM().search_root, false, names::kDeferring, result, search_status);
+    bolt_search(BLTCOM().search_root, false, result, search_status);
     db_clear_error();
     if (search_status != 0) {
         if (quiet == 0) ERROR(kSearchModule, search_status, true);

@@ -31,6 +31,26 @@ bool connected_branch(int32_t ppoint, BoltReference& branch, bool& has_attribute
     return true;
 }
 
+// Where the climb from a specification component to its specification
+// ends, and whether that bolts in the new style: a joint's two ends and
+// their jacking bolts ask for it joint after joint (kept_read).
+struct SpecificationFound {
+    bool climbed = false;
+    BoltReference own{};
+    bool new_style = false;
+};
+
+SpecificationFound read_specification(const BoltReference& component) {
+    SpecificationFound found;
+    found.climbed = go_to(component) && climb_to(names::kSpecification);
+    if (!found.climbed) return found;
+    found.own = here_reference();
+    std::string style;
+    read_text(names::kStyle, style);
+    found.new_style = style == kNewStyle;
+    return found;
+}
+
 }  // namespace
 
 void BPPEND(int32_t ppoint, int32_t& side, std::span<int32_t, 2> connection) {
@@ -132,15 +152,17 @@ void BPPSPE(std::span<const int32_t, 2> element, std::span<int32_t, 2> spec, boo
         return;
     }
     BoltReference next{};
-    if (!read_reference(names::kSpecReference, next) || !go_to(next) || !climb_to(names::kSpecification)) {
+    static ReadMemo<SpecificationFound> memo;
+    const SpecificationFound found = read_reference(names::kSpecReference, next)
+                                         ? kept_read(memo, next, [&] { return read_specification(next); })
+                                         : SpecificationFound{};
+    if (!found.climbed) {
         status = kNoBoltingSpec;
         MRSREF(1, element);
         return;
     }
-    const BoltReference own = here_reference();
-    std::string style;
-    read_text(names::kStyle, style);
-    if (style == kNewStyle) {
+    const BoltReference own = found.own;
+    if (found.new_style) {
         spec[0] = own[0];
         spec[1] = own[1];
         return;

@@ -4,6 +4,7 @@
 // at its index in PTNB.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -115,7 +116,65 @@ int number_write_checks() {
     return 0;
 }
 
+// The same entries numbered with the elements' types taken from the sort and
+// read again for each reference and number: an entry whose element is gone
+// among them, which the sort drops with its message.
+std::string typed_round(bool from_sort) {
+    group_types_from_sort() = from_sort;
+    component_entry({"/P2-E1", kClassShop, 3, 1, 50, 1, 2});
+    const std::array<int32_t, 2> elbow = sample_element("/EL1");
+    static int32_t id = 100;
+    const std::array<int32_t, kComponentEntryWords> gone{
+        ++id, kPartComponent, elbow[0], 999999, kClassShop, 3, 1, 50, 0, 0, 2, 2, 0};
+    PRTCSE(gone);
+    component_entry({"/EL2", kClassShop, 3, 1, 50, 2, 1});
+    component_entry({"/T1", kClassShop, 2, 1, 50, 3, 1});
+    component_entry({"/EL1", kClassShop, 3, 1, 50, 1, 1});
+    number_from(10, false, 0);
+    group_types_from_sort() = true;
+    return numbers_of({"/T1", "/EL1", "/EL2", "/P2-E1"});
+}
+
+int typed_checks() {
+    KRVPPG();
+    CATPPG();
+    start_numbering_work();
+    numbering_record().mode = kModeNumber;
+    check_output_line("--- read");
+    check_output_line(typed_round(false));
+    check_output_line("--- sorted");
+    check_output_line(typed_round(true));
+    check_output_line("--- end");
+    return 0;
+}
+
 class NumberWrites : public ProjectCommands {};
+
+TEST_F(NumberWrites, TypesFromTheSortNumberAsTypesReadAgain) {
+    const Outcome outcome = check_on_design(typed_checks);
+    const std::string out = checks_of(outcome.out);
+    const std::size_t read = out.find("--- read\n");
+    const std::size_t sorted = out.find("--- sorted\n");
+    const std::size_t end = out.find("--- end\n");
+    ASSERT_TRUE(read != std::string::npos && sorted != std::string::npos && end != std::string::npos) << out;
+    // A message's line is written when the next one begins: the rounds are
+    // compared without the message lines.
+    const auto without_messages = [](const std::string& text) {
+        std::string kept;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t next = std::min(text.find('\n', at), text.size() - 1);
+            if (text[at] != '(') kept += text.substr(at, next - at + 1);
+            at = next + 1;
+        }
+        return kept;
+    };
+    const std::string first = without_messages(out.substr(read + 9, sorted - read - 9));
+    EXPECT_EQ(first, without_messages(out.substr(sorted + 11, end - sorted - 11))) << out;
+    EXPECT_NE(first.find("highest 14\n/T1=11 /EL1=12 /EL2=13 /P2-E1=14\n"), std::string::npos) << out;
+    // The gone element's message.
+    EXPECT_NE(outcome.out.find("(61,282)  The bolt catalogue element =8193/999999 cannot be reached"), std::string::npos)
+        << outcome.out;
+}
 
 TEST_F(NumberWrites, GroupsClassesAndSpoolsAreNumberedInTurn) {
     const Outcome outcome = check_on_design(number_write_checks);
