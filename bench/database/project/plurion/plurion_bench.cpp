@@ -2,8 +2,10 @@
 // its reply, claims and releases of one element of BBB's extract in turn,
 // against the bare handshake of the same shape: an empty request file
 // written and renamed into an inbox, answered by another process with an
-// empty reply renamed beside it, polled for as the driver polls. Both pairs
-// of processes run on the same machine and folder tree.
+// empty reply renamed beside it, polled for as the driver polls; and
+// against that handshake with the claim's pages saved in place and synced
+// before each reply, the least the daemon must do for a claim before it
+// answers. Both pairs of processes run on the same machine and folder tree.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
