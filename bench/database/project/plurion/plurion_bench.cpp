@@ -2,9 +2,12 @@
 // its reply, claims and releases of one element of BBB's extract in turn,
 // against the bare handshake of the same shape: an empty request file
 // written and renamed into an inbox, answered by another process with an
-// empty reply renamed beside it, polled for as the driver polls. Both pairs
-// of processes run on the same machine and folder tree.
+// empty reply renamed beside it, polled for as the driver polls; and
+// against that handshake with the claim's pages saved in place and synced
+// before each reply, the least the daemon must do for a claim before it
+// answers. Both pairs of processes run on the same machine and folder tree.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -171,15 +174,35 @@ void BM_ClaimRecordedInTwoSaves(benchmark::State& state) {
     ::unsetenv("KRV_PLZDAEMON_RECORDS_IN_STEPS");
 }
 
+// The pages a claim changes in the owning extract's file and writes there
+// before it is answered: the header, the claim table's page and the newest
+// session page, 2,048 bytes each.
+constexpr std::size_t kClaimPages = 3;
+constexpr std::size_t kPageBytes = 2048;
+
+// A plain file's pages written in place and synced: the least a save of the
+// claim's pages does that lasts past a crash.
+void save_claim_pages(int file, std::size_t turn) {
+    std::array<char, kPageBytes> page{};
+    for (std::size_t p = 0; p < kClaimPages; ++p) {
+        page.fill(static_cast<char>(turn + p));
+        if (::pwrite(file, page.data(), page.size(), static_cast<off_t>(p * kPageBytes)) < 0) std::abort();
+    }
+    if (::fsync(file) != 0) std::abort();
+}
+
 // An echo of empty files: each request renamed away, answered by an empty
-// reply written and renamed into place.
-void echo(const fs::path& folder) {
+// reply written and renamed into place; with a pages file, the claim's
+// pages saved there first, as the claim is saved before its reply.
+void echo(const fs::path& folder, int pages = -1) {
+    std::size_t turn = 0;
     auto pause = std::chrono::microseconds(100);
     while (true) {
         bool any = false;
         for (const fs::path& request : plurion::waiting_requests(folder)) {
             any = true;
             fs::remove(request);
+            if (pages >= 0) save_claim_pages(pages, ++turn);
             std::string error;
             plurion::put_file(plurion::reply_file(folder, request.stem().string()), "", error);
         }
@@ -192,12 +215,18 @@ void echo(const fs::path& folder) {
     }
 }
 
-void BM_PlainFileHandshake(benchmark::State& state) {
-    const fs::path folder = locations().root / "plain";
+void plain_file_handshake(benchmark::State& state, const std::string& name, bool claim_saved) {
+    const fs::path folder = locations().root / name;
     fs::create_directories(plurion::inbox(folder));
     const pid_t child = ::fork();
     if (child == 0) {
-        echo(folder);
+        int pages = -1;
+        if (claim_saved) {
+            pages = ::open((folder / "pages").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (pages < 0) ::_exit(2);
+            save_claim_pages(pages, 0);
+        }
+        echo(folder, pages);
         ::_exit(0);
     }
     int64_t sent = 0;
@@ -217,6 +246,13 @@ void BM_PlainFileHandshake(benchmark::State& state) {
     finish(child, true);
 }
 
+void BM_PlainFileHandshake(benchmark::State& state) { plain_file_handshake(state, "plain", false); }
+
+// The same handshake, the claim's pages saved before each reply: the work
+// the daemon must do for a claim before it answers, the record it keeps of
+// the request left out, which is its own.
+void BM_PlainFileHandshakeAndClaimSave(benchmark::State& state) { plain_file_handshake(state, "plainsaved", true); }
+
 }  // namespace
 
 // Extract 2 is BBB's: the claims and releases are carried out on AAA's
@@ -227,5 +263,6 @@ BENCHMARK(BM_ClaimAfterRecords)->ArgName("records")->Arg(10)->Arg(100)->Arg(1000
     ->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClaimRecordedInTwoSaves)->ArgName("extract")->Arg(2)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainFileHandshake)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainFileHandshakeAndClaimSave)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -132,6 +132,9 @@ bool db1_set_update_db_direct(int32_t database, int32_t extract, DbPgid first_ne
 bool db1_unset_update_db_direct(int32_t write);
 int32_t db1_return_last_page();
 bool db1_write_update_db_pages();
+// The same; synced tells whether the pages went through the journal, which
+// leaves them synced in place.
+bool db1_write_update_db_pages(bool& synced);
 
 // Keeping the updated pages of a database being overwritten in memory.
 void db1_set_keep_incore_flag(int32_t database);

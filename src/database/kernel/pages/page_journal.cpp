@@ -34,6 +34,8 @@ constexpr int32_t kJournalWriteFailed = 37;
 // More pages than any save writes: a seal that claims more is damaged.
 constexpr int32_t kMostPages = 1 << 24;
 
+bool synced_before_seal = false;
+
 constexpr int32_t number_blocks(int32_t pages, int32_t page_size) { return (pages + page_size - 1) / page_size; }
 
 // The sum the seal keeps of the words after it, so that a journal whose
@@ -147,6 +149,9 @@ bool hold_file(int32_t token, int32_t page_size, int32_t& own) {
 
 }  // namespace
 
+void db1_set_journalled_writes_synced_as_before(bool on) { synced_before_seal = on; }
+bool db1_journalled_writes_synced_as_before() { return synced_before_seal; }
+
 std::string db1_journal_name(int32_t token) { return std::string(token_name(token)) + std::string(kDb1JournalSuffix); }
 
 Db1Journal::~Db1Journal() {
@@ -192,7 +197,7 @@ bool Db1Journal::begin(int32_t token, int32_t page_size, std::span<const int32_t
             return fail_write("journal written", name);
         }
     }
-    if (!FHFLSH(token_)) return fail_write("journal synced", name);
+    if (synced_before_seal && !FHFLSH(token_)) return fail_write("journal synced", name);
     std::fill(block.begin(), block.end(), 0);
     block[seal::kMark] = kSealMark;
     block[seal::kVersion] = kJournalVersion;

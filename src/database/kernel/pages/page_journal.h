@@ -4,9 +4,12 @@
 // session page, table and element pages. A process that ends between two of
 // those writes would leave a file whose header leads to pages not written
 // yet. So the pages go first, whole, to a journal beside the file (the file's
-// name followed by kDb1JournalSuffix), which is synced and then sealed by its
-// first block; only then are they written in place, synced, and the journal
-// deleted. Whoever opens the file next finds a sealed journal left behind and
+// name followed by kDb1JournalSuffix), sealed by its first block and synced
+// once; only then are they written in place, synced, and the journal
+// deleted. The seal keeps a sum of every block after it, so a seal that
+// reached the disk before some of those blocks is known for what it is and
+// the journal taken for unsealed: nothing was written in place before the
+// sync, so the file still holds the state before the save. Whoever opens the file next finds a sealed journal left behind and
 // writes its pages in place again, or finds an unsealed one and deletes it:
 // the file then holds the state before the save or the state after it.
 #include <cstdint>
@@ -52,5 +55,12 @@ private:
 // when its pages could not be put in place. A journal this process may not
 // change is left for one that may.
 bool db1_settle_journal(int32_t token);
+
+// The earlier way of a journalled write, for the tests that compare the
+// two: the journal's pages synced before the seal is written as well as
+// after it, and the file synced once more by the save after the write in
+// place had synced it.
+void db1_set_journalled_writes_synced_as_before(bool on);
+bool db1_journalled_writes_synced_as_before();
 
 }  // namespace krv

@@ -350,7 +350,13 @@ bool db1_set_update_db_direct(int32_t database, int32_t extract, DbPgid first_ne
 }
 
 bool db1_write_update_db_pages() {
+    bool synced = false;
+    return db1_write_update_db_pages(synced);
+}
+
+bool db1_write_update_db_pages(bool& synced) {
     const Db5Section section("1.4.9", "db1_write_update_db_pages");
+    synced = false;
     Db1Pages& pages = db1_pages();
     const Db1DirectMode& direct = pages.direct;
     if (!direct.on) {
@@ -379,6 +385,7 @@ bool db1_write_update_db_pages() {
                      failure.name.c_str(), direct.database, token, failure.status.c_str());
         return false;
     }
+    synced = true;
     return journal.end();
 }
 

@@ -18,6 +18,7 @@
 #include "database/kernel/elements/reference_cache.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/merge/multiwrite_merge.h"
+#include "database/kernel/pages/page_journal.h"
 #include "database/kernel/saving/failed_saves.h"
 #include "database/kernel/saving/saved_databases.h"
 #include "database/kernel/saving/saving.h"
@@ -166,8 +167,10 @@ bool save_overwrite(const Db5SavedDatabase& database) {
         if (!db2_get_db_arr_att(dbno, kDbSelNextReference, root, size)) return false;
         header[db_header::kNextReference] = root[0];
         header[db_header::kNextReference + 1] = root[1];
-        if (!db1_write_update_db_pages()) return false;
-        return db1_flush(dbno, extno);
+        // Pages that went through the journal are synced in place already.
+        bool synced = false;
+        if (!db1_write_update_db_pages(synced)) return false;
+        return (synced && !db1_journalled_writes_synced_as_before()) || db1_flush(dbno, extno);
     }
     return db1_write_update_db_pages() && db1_flush(dbno, extno);
 }

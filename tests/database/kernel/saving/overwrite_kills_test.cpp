@@ -54,12 +54,35 @@ protected:
     }
 
     std::string journal_of(const std::string& name) { return path(name) + std::string(kDb1JournalSuffix); }
+
+    // A save killed after each of its writes and syncs in turn leaves the
+    // state before or after it; calls, the writes and syncs of the save not
+    // killed.
+    void kills_leave_before_or_after(const std::vector<int32_t>& before, std::vector<int32_t>& calls);
 };
 
+// Both ways of syncing a journalled save: the journal once after its seal
+// and the file once in place, and the earlier way, the journal before the
+// seal and after it and the file once more after the write in place. The
+// two syncs less change no write.
 TEST_F(OverwriteKills, AReaderFindsTheStateBeforeOrAfterASaveKilledAtAnyWriteOrSync) {
     const std::vector<int32_t> before = content_read();
+    std::array<std::vector<int32_t>, 2> calls_of{};
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "synced as before" : "synced once a step");
+        db1_set_journalled_writes_synced_as_before(earlier);
+        kills_leave_before_or_after(before, calls_of[earlier ? 1 : 0]);
+    }
+    db1_set_journalled_writes_synced_as_before(false);
+    ASSERT_EQ(calls_of[0].size(), 2u);
+    ASSERT_EQ(calls_of[1].size(), 2u);
+    EXPECT_EQ(calls_of[0][0], calls_of[1][0]);
+    EXPECT_EQ(calls_of[0][1] + 2, calls_of[1][1]);
+}
+
+void OverwriteKills::kills_leave_before_or_after(const std::vector<int32_t>& before, std::vector<int32_t>& calls) {
     ASSERT_EQ(run_in_child([&] { return save_copy("complete.db", os::FaultedCall::write, 0); }), 0);
-    const std::vector<int32_t> calls = file_words(path("calls"));
+    calls = file_words(path("calls"));
     ASSERT_EQ(calls.size(), 2u);
     // The header, the session page, table and element pages: several pages
     // change in place, which is what the journal is for.
