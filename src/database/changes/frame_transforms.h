@@ -24,6 +24,13 @@ void set_frame_memos(bool on);
 // Whether world transforms are composed from the kept levels now: not while
 // a trace shows every read, nor once tests switched the memos off.
 bool frame_memos_kept();
+// Tests alone switch off what the kept levels take from the kernel's notice
+// of a put to one element (its level alone dropped): every change empties
+// them, to run the same moves both ways.
+void set_frame_memo_notices(bool on);
+// Levels read from the databases, not from the kept ones, while the levels
+// were kept: tests tell by it that a notice kept what it may.
+uint64_t frame_levels_read();
 
 // The current element's transform into its owner's frame.
 void GETRAM(std::span<float, 12> transform);

@@ -72,9 +72,9 @@ std::unique_ptr<GFX_Movemode> GFX_Movemode::clone() const {
     return std::make_unique<GFX_Movemode>(name_, id_);
 }
 
-bool GFX_Movemode::isLinear() const { return dynamic_cast<const GFX_Movemode_Linear*>(this) != nullptr; }
-bool GFX_Movemode::isPlanar() const { return dynamic_cast<const GFX_Movemode_Planar*>(this) != nullptr; }
-bool GFX_Movemode::isRotation() const { return dynamic_cast<const GFX_Movemode_Rotation*>(this) != nullptr; }
+bool GFX_Movemode::isLinear() const { return kind_ == Kind::Linear; }
+bool GFX_Movemode::isPlanar() const { return kind_ == Kind::Planar; }
+bool GFX_Movemode::isRotation() const { return kind_ == Kind::Rotation; }
 bool GFX_Movemode::isRotationLike() const { return isRotation() || *this == AxisAlign(); }
 
 void GFX_Movemode::print(std::ostream& out) const { out << typeName() << " - " << id_ << " : " << name(); }
@@ -107,11 +107,15 @@ const GFX_Movemode& GFX_Movemode::YAboutZ() { return GFX_MovemodeSingletons::get
 
 GFX_Movemode_Linear::GFX_Movemode_Linear(std::string_view name) : GFX_Movemode(name) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_Movemode_Linear::GFX_Movemode_Linear");
+    kind_ = Kind::Linear;
 }
 GFX_Movemode_Linear::GFX_Movemode_Linear(std::string_view name, int32_t id) : GFX_Movemode(name, id) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_Movemode_Linear::GFX_Movemode_Linear");
+    kind_ = Kind::Linear;
 }
-GFX_Movemode_Linear::GFX_Movemode_Linear(std::string_view name, SingletonTag tag) : GFX_Movemode(name, tag) {}
+GFX_Movemode_Linear::GFX_Movemode_Linear(std::string_view name, SingletonTag tag) : GFX_Movemode(name, tag) {
+    kind_ = Kind::Linear;
+}
 GFX_Movemode_Linear::~GFX_Movemode_Linear() {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_Movemode_Linear::~GFX_Movemode_Linear");
 }
@@ -122,11 +126,15 @@ std::unique_ptr<GFX_Movemode> GFX_Movemode_Linear::clone() const {
 
 GFX_Movemode_Planar::GFX_Movemode_Planar(std::string_view name) : GFX_Movemode(name) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_Movemode_Planar::GFX_Movemode_Planar");
+    kind_ = Kind::Planar;
 }
 GFX_Movemode_Planar::GFX_Movemode_Planar(std::string_view name, int32_t id) : GFX_Movemode(name, id) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_Movemode_Planar::GFX_Movemode_Planar");
+    kind_ = Kind::Planar;
 }
-GFX_Movemode_Planar::GFX_Movemode_Planar(std::string_view name, SingletonTag tag) : GFX_Movemode(name, tag) {}
+GFX_Movemode_Planar::GFX_Movemode_Planar(std::string_view name, SingletonTag tag) : GFX_Movemode(name, tag) {
+    kind_ = Kind::Planar;
+}
 GFX_Movemode_Planar::~GFX_Movemode_Planar() {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_Movemode_Planar::~GFX_Movemode_Planar");
 }
@@ -141,15 +149,19 @@ GFX_Movemode_Rotation::GFX_Movemode_Rotation(std::string_view name, const GFX_Mo
                                              const GFX_Movemode& turned_axis)
     : GFX_Movemode(name), rotation_axis_(rotation_axis.clone()), turned_axis_(turned_axis.clone()) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_Movemode_Rotation::GFX_Movemode_Rotation");
+    kind_ = Kind::Rotation;
 }
 GFX_Movemode_Rotation::GFX_Movemode_Rotation(std::string_view name, int32_t id, const GFX_Movemode& rotation_axis,
                                              const GFX_Movemode& turned_axis)
     : GFX_Movemode(name, id), rotation_axis_(rotation_axis.clone()), turned_axis_(turned_axis.clone()) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_Movemode_Rotation::GFX_Movemode_Rotation");
+    kind_ = Kind::Rotation;
 }
 GFX_Movemode_Rotation::GFX_Movemode_Rotation(std::string_view name, SingletonTag tag,
                                              const GFX_Movemode& rotation_axis, const GFX_Movemode& turned_axis)
-    : GFX_Movemode(name, tag), rotation_axis_(rotation_axis.clone()), turned_axis_(turned_axis.clone()) {}
+    : GFX_Movemode(name, tag), rotation_axis_(rotation_axis.clone()), turned_axis_(turned_axis.clone()) {
+    kind_ = Kind::Rotation;
+}
 GFX_Movemode_Rotation::~GFX_Movemode_Rotation() {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_Movemode_Rotation::~GFX_Movemode_Rotation");
 }

@@ -69,6 +69,12 @@ protected:
     struct SingletonTag {};
     GFX_Movemode(std::string_view name, SingletonTag);
 
+    // The class a mode was made as, set by each kind's constructors: a drag
+    // step asks it several times, and a cast to find it was a visible share
+    // of the step.
+    enum class Kind : uint8_t { Plain, Linear, Planar, Rotation };
+    Kind kind_ = Kind::Plain;
+
 private:
     friend struct GFX_MovemodeSingletons;
     std::string name_;

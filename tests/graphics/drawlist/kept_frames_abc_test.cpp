@@ -7,13 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/frame_transforms.h"
 #include "database/changes/list_tops.h"
+#include "database/kernel/control/attribute_put_notice.h"
 #include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -515,6 +519,121 @@ int kept_many_moves_checks() {
     return 0;
 }
 
+// The world frames and the forest after each step of a script of puts read
+// between: moves and turns of equipment, of the zone above them and of a
+// primitive below one, an attribute that places nothing, a new element and
+// its deletion, undo and redo, and at the end every step undone, which
+// leaves the databases where the run found them. With the kernel's notices
+// a put drops only its element's kept level; without them every change
+// empties the levels. The levels read from the databases are counted.
+struct NoticedRun {
+    std::string seen;
+    uint64_t levels_read = 0;
+    ElementRef made{};
+};
+
+NoticedRun noticed_puts(bool notices) {
+    set_frame_memo_notices(notices);
+    NoticedRun run;
+    const uint64_t read_before = frame_levels_read();
+    const auto step = [&run](std::string_view line) {
+        if (line == "UNDO") {
+            UMUNDO();
+        } else if (line == "UNDO ALL") {
+            while (UMUNDO() == 1) {
+            }
+        } else if (line == "REDO") {
+            UMREDO();
+        } else if (line == "MARK") {
+            UMMARK();
+        } else {
+            type_command_line(line);
+        }
+        if (line.starts_with("NEW")) run.made = current_reference();
+        run.seen += std::string(line) + "\n" + world_frames();
+        FZXUPD();
+        run.seen += pelvane::pelvane_dump_tree();
+    };
+    for (const std::string_view line :
+         {"MARK", "/PUMP", "POS E 5250 N 3900 U 100", "/VESSEL", "POS E 100 N 200 U 300", "/PUMP",
+          "POS E 5300 N 3900 U 100", "ORI Y IS E AND Z IS U", "MARK", "/TANK3", "POS E 7000 N 100 U 0", "UNDO",
+          "REDO", "/ZONEG", "POS E 100 N 0 U 0", "/TANK3", "POS E 7100 N 100 U 0", "/CASING", "POS E 0 N 0 U 1600",
+          "/PUMP", "DESC 'moved by a script'", "POS E 5000 N 4000 U 0", "MARK", "/CASING", "POS E 0 N 0 U 1700",
+          "UNDO", "/ZONEG", "NEW EQUI /NOTICED POS E 10 N 20 U 30", "/NOTICED", "POS E 40 N 50 U 60",
+          "DELETE EQUI", "/VESSEL", "POS E 0 N 0 U 0", "/ZONEG", "POS E 200 N 0 U 0", "UNDO ALL"}) {
+        step(line);
+    }
+    run.levels_read = frame_levels_read() - read_before;
+    // Each run's new element takes a reference of its own.
+    const std::string made = "segment " + std::to_string(run.made[0]) + " " + std::to_string(run.made[1]) + " ";
+    for (std::size_t at = run.seen.find(made); at != std::string::npos; at = run.seen.find(made, at)) {
+        run.seen.replace(at, made.size(), "segment NEW ");
+    }
+    set_frame_memo_notices(true);
+    return run;
+}
+
+// The puts the kernel told of, as "element before-after" where the totals
+// are the change total's moves since the test's start.
+std::vector<std::string>& told_puts() {
+    static std::vector<std::string> told;
+    return told;
+}
+
+uint64_t told_from = 0;
+
+void hear_put(std::span<const int32_t, 2> element, uint64_t before, uint64_t after) {
+    told_puts().push_back(std::to_string(element[0]) + "/" + std::to_string(element[1]) +
+                          (before >= told_from ? "" : " before the start") + (after > before ? "" : " moved nothing"));
+}
+
+// What the kernel tells of a put of one element, of a put that first takes
+// away the undone work (told to nobody), and of a read.
+std::string told_of(std::string_view line) {
+    told_puts().clear();
+    told_from = db_change_total();
+    if (line == "UNDO") {
+        UMUNDO();
+    } else {
+        type_command_line(line);
+    }
+    std::string told;
+    for (const std::string& one : told_puts()) told += (told.empty() ? "" : ",") + one;
+    return std::string(line) + ": " + (told.empty() ? "nobody" : told);
+}
+
+int noticed_put_checks() {
+    start_draw_list();
+    SETMOD(QRYMOD() | 1);
+    krv_create_graphics_mngr();
+    DEMPGI();
+    KRVPLG();
+    drawlist_add_element(sample_element("/ZONEG"));
+    check_output_line("--- checks");
+    db_listen_to_attribute_puts(hear_put);
+    const std::array<int32_t, 2> pump = sample_element("/PUMP");
+    type_command_line("/PUMP");
+    UMMARK();
+    check_output_line(told_of("POS E 5100 N 4000 U 0"));
+    check_output_line(told_of("Q POS"));
+    check_output_line(told_of("UNDO"));
+    check_output_line(told_of("POS E 5000 N 4000 U 0"));
+    check_output_line(std::string("pump: ") + std::to_string(pump[0]) + "/" + std::to_string(pump[1]));
+    // The first round leaves the draw list's order where the next ones find it.
+    noticed_puts(true);
+    const NoticedRun emptied = noticed_puts(false);
+    const NoticedRun noticed = noticed_puts(true);
+    check_output_line(std::string("frames and forests: ") +
+                      (noticed.seen == emptied.seen ? "same" : "DIFFERENT\n" + noticed.seen + "\n" + emptied.seen));
+    check_output_line(std::string("moved: ") +
+                      (noticed.seen.find("5250.000000 3900.000000 100.000000") != std::string::npos
+                           ? "shown"
+                           : "not shown"));
+    check_output_line(std::string("levels read: ") +
+                      (noticed.levels_read < emptied.levels_read ? "fewer with the notices" : "NOT FEWER"));
+    return 0;
+}
+
 class KeptFramesOnAbc : public ProjectCommands {};
 
 TEST_F(KeptFramesOnAbc, UpdatesAfterAMoveAndItsUndoMatchARebuild) {
@@ -577,6 +696,23 @@ TEST_F(KeptFramesOnAbc, ManyMovesWithKeptDrawnEntriesDrawAndTraceAsWithout) {
     EXPECT_NE(kept.find("add/QDLIST"), std::string::npos) << "the entries were not taken";
     EXPECT_NE(kept.find("css/STRTRA"), std::string::npos);
     EXPECT_EQ(kept.substr(kept.find('\n')), fresh.substr(fresh.find('\n')));
+}
+
+TEST_F(KeptFramesOnAbc, PutsOfOneElementDropItsLevelAloneAndDrawAsEmptyingAll) {
+    const Outcome outcome = check_on_design(noticed_put_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "POS E 5100 N 4000 U 0: 8193/76\n"
+              "\n"
+              "POS E 5100mm N 4000mm U 0mm\n"
+              "Q POS: nobody\n"
+              "UNDO: nobody\n"
+              "POS E 5000 N 4000 U 0: nobody\n"
+              "pump: 8193/76\n"
+              "frames and forests: same\n"
+              "moved: shown\n"
+              "levels read: fewer with the notices\n");
 }
 
 }  // namespace

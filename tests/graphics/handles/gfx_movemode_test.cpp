@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "graphics/handles/gfx_movemode_list.h"
 
@@ -62,6 +64,30 @@ TEST(GfxMovemode, RotationsTurnTheirAxesAndOwnTheirCopies) {
     // The copy's deletion took only its own axes: the singletons still stand.
     EXPECT_EQ(about.rotationAxis().name(), "XAxis");
     EXPECT_EQ(GFX_Movemode::XAxis().name(), "XAxis");
+}
+
+// Whatever constructor made a mode, and its clone, it answers its class as a
+// cast to each kind finds it.
+TEST(GfxMovemode, EveryConstructorAndCloneAnswersItsClassAsACast) {
+    std::vector<std::unique_ptr<GFX_Movemode>> modes;
+    modes.push_back(std::make_unique<GFX_Movemode>("Plain"));
+    modes.push_back(std::make_unique<GFX_Movemode>("PlainWithId", 6));
+    modes.push_back(std::make_unique<GFX_Movemode_Linear>("Linear"));
+    modes.push_back(std::make_unique<GFX_Movemode_Linear>("LinearWithId", 12));
+    modes.push_back(std::make_unique<GFX_Movemode_Planar>("Planar"));
+    modes.push_back(std::make_unique<GFX_Movemode_Planar>("PlanarWithId", 15));
+    modes.push_back(std::make_unique<GFX_Movemode_Rotation>("Rotation", GFX_Movemode::XAxis(), GFX_Movemode::YAxis()));
+    modes.push_back(
+        std::make_unique<GFX_Movemode_Rotation>("RotationWithId", 4, GFX_Movemode::ZAxis(), GFX_Movemode::XAxis()));
+    const std::size_t made = modes.size();
+    for (std::size_t i = 0; i < made; ++i) modes.push_back(modes[i]->clone());
+    for (const auto& mode : modes) {
+        const GFX_Movemode* m = mode.get();
+        EXPECT_EQ(m->isLinear(), dynamic_cast<const GFX_Movemode_Linear*>(m) != nullptr) << m->name();
+        EXPECT_EQ(m->isPlanar(), dynamic_cast<const GFX_Movemode_Planar*>(m) != nullptr) << m->name();
+        EXPECT_EQ(m->isRotation(), dynamic_cast<const GFX_Movemode_Rotation*>(m) != nullptr) << m->name();
+        EXPECT_EQ(m->isRotationLike(), m->isRotation() || m->id() == GFX_Movemode::AxisAlign().id()) << m->name();
+    }
 }
 
 TEST(GfxMovemode, EqualityGoesByIdAcrossClasses) {

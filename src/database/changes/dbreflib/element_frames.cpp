@@ -14,6 +14,7 @@
 #include "database/changes/frame_transforms.h"
 #include "database/dictionary/attlib_memo.h"
 #include "database/dictionary/nounlib/noun_classes.h"
+#include "database/kernel/control/attribute_put_notice.h"
 #include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -145,40 +146,74 @@ struct KeptLevel {
     bool top = false;
     Transform level{};
     ElementRef owner{};
+    // Read from the element's own position and orientation alone (or its
+    // type's), not from a neighbour, a p-line or a getter that may read one.
+    bool own = true;
+    // A put changed the element since: read again, into the same place.
+    bool dropped = false;
     // The owner's kept level once a climb has found it: the many elements
     // under one owner climb the rest of the chain without looking each level
-    // up again. The levels are dropped all at once, so a link never outlives
-    // the level it names.
+    // up again. The levels are emptied all at once, and a level dropped alone
+    // keeps its place, so a link never outlives the element it names.
     int32_t owner_level = kNoLevel;
 };
 
 // The levels in the order they were read, found by element through the
-// index: every put moves the change count and empties them, so neither
-// gives its room back nor allocates for each level kept again.
+// index: a change the kernel does not explain empties them, so neither
+// gives its room back nor allocates for each level kept again. A put of
+// one element's attributes, which the kernel tells (attribute_put_notice.h),
+// drops that element's level and those read from more than their own
+// element's words: the world frames of the element and of what lies under
+// it are composed afresh from the level read again, those of the rest stand.
 struct FrameMemo {
     bool on = true;
+    // Tests alone: every change empties the levels, as before the notices.
+    bool notices = true;
     uint64_t changes = 0;
     uint32_t dictionary_generation = 0;
     std::vector<KeptLevel> levels;
     ReferenceTable level_index;
     std::unordered_map<int32_t, Matrix> unheld_rotations;
+    // The places of the levels kept that read more than their element's own
+    // words: any put may change them, so each notice drops them all.
+    std::vector<int32_t> foreign_levels;
+    // Levels read from the databases while the memo stood, for tests.
+    uint64_t levels_read = 0;
 
     // The element's kept level, if any.
     int32_t find(std::span<const int32_t, 2> element) const {
-        const int32_t* kept = level_index.find(level_key(element));
-        return kept != nullptr ? *kept : kNoLevel;
+        const int32_t at = place(element);
+        return at != kNoLevel && !levels[static_cast<std::size_t>(at)].dropped ? at : kNoLevel;
     }
-    // Keeps the level of an element just found with none kept.
+    // The level a link names, unless it was dropped.
+    int32_t standing(int32_t at) const {
+        return at != kNoLevel && !levels[static_cast<std::size_t>(at)].dropped ? at : kNoLevel;
+    }
+    // Keeps the level of an element just found with none kept; a dropped
+    // level is read again into its place, so links to it stay good.
     int32_t keep(std::span<const int32_t, 2> element, const KeptLevel& level) {
-        const auto at = static_cast<int32_t>(levels.size());
-        levels.push_back(level);
-        level_index.insert_absent(level_key(element), at);
+        int32_t at = place(element);
+        if (at != kNoLevel) {
+            levels[static_cast<std::size_t>(at)] = level;
+        } else {
+            at = static_cast<int32_t>(levels.size());
+            levels.push_back(level);
+            level_index.insert_absent(level_key(element), at);
+        }
+        if (!level.own) foreign_levels.push_back(at);
         return at;
     }
     void clear() {
         levels.clear();
         level_index.clear();
         unheld_rotations.clear();
+        foreign_levels.clear();
+    }
+
+private:
+    int32_t place(std::span<const int32_t, 2> element) const {
+        const int32_t* kept = level_index.find(level_key(element));
+        return kept != nullptr ? *kept : kNoLevel;
     }
 };
 
@@ -187,9 +222,29 @@ FrameMemo& frame_memo() {
     return memo;
 }
 
+// What a put of one element's attributes leaves of the levels: the memo
+// stays good for the total after it when it was good just before it, with
+// the element's level and every level that read more than its own
+// element's words dropped.
+void frame_memo_heard_put(std::span<const int32_t, 2> element, uint64_t before, uint64_t after) {
+    FrameMemo& memo = frame_memo();
+    if (!memo.on || !memo.notices || memo.changes != before) return;
+    if (memo.dictionary_generation != attlib_memo_view().generation) return;
+    if (const int32_t at = memo.find(element); at != kNoLevel) memo.levels[static_cast<std::size_t>(at)].dropped = true;
+    for (const int32_t at : memo.foreign_levels) memo.levels[static_cast<std::size_t>(at)].dropped = true;
+    memo.foreign_levels.clear();
+    memo.unheld_rotations.clear();
+    memo.changes = after;
+}
+
 // The memo when it may be read, emptied first when the databases or the
 // dictionary moved since it was filled; null while it stands aside.
 FrameMemo* usable_frame_memo() {
+    static const bool listening = [] {
+        db_listen_to_attribute_puts(frame_memo_heard_put);
+        return true;
+    }();
+    (void)listening;
     FrameMemo& memo = frame_memo();
     if (!memo.on || db_memos_hidden_by_trace()) return nullptr;
     const uint64_t changes = db_change_total();
@@ -243,13 +298,14 @@ Matrix unheld_rotation(int32_t type, const StackKeptOnMove& moving, const MemoAt
 // A position or orientation that the element holds is what the typed getters
 // would answer for it; they are asked only for what it does not hold, which
 // may be a pseudo attribute.
-void stored_or_getter_rotation(Transform& t, int32_t type, const StackKeptOnMove& moving, const MemoAtHand& memo) {
+bool stored_or_getter_rotation(Transform& t, int32_t type, const StackKeptOnMove& moving, const MemoAtHand& memo) {
     Vector angles{};
     int32_t count = 3;
     DGETRA(roles::kOrientation, angles, count);
     const bool read = db_last_error() == 0;
     db_clear_error();
     Matrix rotation{};
+    const bool own = read && (count == 3 || count == 0);
     if (read && count == 3) {
         GTORI1(rotation, angles);
     } else if (read && count == 0) {
@@ -260,21 +316,33 @@ void stored_or_getter_rotation(Transform& t, int32_t type, const StackKeptOnMove
         GTDORI(roles::kOrientation, rotation, status);
     }
     set_rotation(t, rotation);
+    return own;
 }
 
-void stored_or_getter_shift(std::span<const int32_t, 2> self, int32_t type, Vector& shift,
+// True when the shift came from the element's own words: its position, or
+// a position it holds with no values, for which the getters find none.
+bool stored_or_getter_shift(std::span<const int32_t, 2> self, int32_t type, Vector& shift,
                             const StackKeptOnMove& moving) {
-    if (frame_reads::three_reals(roles::kPosition, shift)) return;
+    shift = {0.0F, 0.0F, 0.0F};
+    int32_t count = 3;
+    DGETRA(roles::kPosition, shift, count);
+    const bool held = db_last_error() == 0;
+    db_clear_error();
+    if (held && count == 3) return true;
+    shift = {0.0F, 0.0F, 0.0F};
     moving();
     int32_t status = 0;
     GATPS1(self, type, roles::kPosition, shift, status);
     if (status != 0) shift = {0.0F, 0.0F, 0.0F};
+    return held && count == 0 && status != 0;
 }
 
 // The local transform of the current element, of that type and reference,
-// and whether the type is plainly positioned.
+// and whether the type is plainly positioned; own, when given, tells whether
+// it was read from the element's own words (or its type's) alone.
 Transform local_transform(int32_t type, std::span<const int32_t, 2> self, bool plain, const MemoAtHand& memo,
-                          const StackKeptOnMove& moving = {}) {
+                          const StackKeptOnMove& moving = {}, bool* own = nullptr) {
+    bool own_words = true;
     Transform t = frame_reads::identity_transform();
     Vector shift{};
     if (plain || roles::one_of(roles::kPlineData, type)) moving();
@@ -295,17 +363,19 @@ Transform local_transform(int32_t type, std::span<const int32_t, 2> self, bool p
         std::array<int32_t, 2> used{};
         float along = 0.0F;
         PIPLDP(self, shift, rotation, y, z, used, along, status);
+        own_words = false;
         if (status != 0) {
             shift = {0.0F, 0.0F, 0.0F};
             rotation = frame_reads::identity_matrix();
         }
         set_rotation(t, rotation);
     } else {
-        stored_or_getter_rotation(t, type, moving, memo);
-        stored_or_getter_shift(self, type, shift, moving);
+        own_words = stored_or_getter_rotation(t, type, moving, memo);
+        own_words = stored_or_getter_shift(self, type, shift, moving) && own_words;
     }
     db_clear_error();
     set_shift(t, shift);
+    if (own != nullptr) *own = own_words;
     return t;
 }
 
@@ -333,7 +403,8 @@ bool world_transform(Transform& world, FrameMemo* memo, const StackKeptOnMove& m
             return false;
         }
         if (memo != nullptr) {
-            int32_t found = below != kNoLevel ? memo->levels[static_cast<std::size_t>(below)].owner_level : kNoLevel;
+            int32_t found =
+                below != kNoLevel ? memo->standing(memo->levels[static_cast<std::size_t>(below)].owner_level) : kNoLevel;
             if (found == kNoLevel) {
                 found = memo->find(p);
                 if (found != kNoLevel && below != kNoLevel) {
@@ -353,6 +424,7 @@ bool world_transform(Transform& world, FrameMemo* memo, const StackKeptOnMove& m
             }
         }
         below = kNoLevel;
+        if (memo != nullptr) ++memo->levels_read;
         if (!at_p) moving();
         if (!at_p && !go_to_reference(p)) {
             db_clear_error();
@@ -375,12 +447,13 @@ bool world_transform(Transform& world, FrameMemo* memo, const StackKeptOnMove& m
             derived = true;
             p = current_owner();
         } else {
-            const Transform local = local_transform(type, p, plain, MemoAtHand(memo), moving);
+            bool own = true;
+            const Transform local = local_transform(type, p, plain, MemoAtHand(memo), moving, &own);
             compose(t, local);
             if (type != roles::kLineOwner) derived = false;
             const ElementRef self = p;
             p = current_owner();
-            if (memo != nullptr) below = memo->keep(self, KeptLevel{type, false, local, p});
+            if (memo != nullptr) below = memo->keep(self, KeptLevel{type, false, local, p, own});
         }
     }
     db_clear_error();
@@ -389,6 +462,13 @@ bool world_transform(Transform& world, FrameMemo* memo, const StackKeptOnMove& m
 }
 
 }  // namespace
+
+void set_frame_memo_notices(bool on) {
+    frame_memo().notices = on;
+    frame_memo().clear();
+}
+
+uint64_t frame_levels_read() { return frame_memo().levels_read; }
 
 void set_frame_memos(bool on) {
     frame_memo().on = on;

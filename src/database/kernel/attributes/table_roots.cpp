@@ -67,7 +67,7 @@ bool db2_get_db_table_root(int32_t dbno, int32_t table, std::span<int32_t, 2> ro
 
 bool db2_set_db_table_root(int32_t dbno, int32_t table, std::span<const int32_t, 2> root) {
     Db5Section section("2.2.4", "db2_set_db_table_root");
-    db_raise_change_count(dbno);
+    db_raise_root_change_count(dbno);
     db_block* block = db2_attribute_block(dbno);
     if (block == nullptr) return false;
     // The claim table's root does not move with marks: it is overwritten in
@@ -86,7 +86,7 @@ bool db2_set_db_table_root(int32_t dbno, int32_t table, std::span<const int32_t,
 
 bool db2_set_new_db_table_root(int32_t dbno, int32_t table, std::span<const int32_t, 2> root) {
     Db5Section section("2.2.4b", "db2_set_new_db_table_root");
-    db_raise_change_count(dbno);
+    db_raise_root_change_count(dbno);
     db_block* block = db2_attribute_block(dbno);
     if (block == nullptr) return false;
     std::vector<Db2UserTable>& tables = block->roots_in_force().user_tables;
@@ -97,7 +97,7 @@ bool db2_set_new_db_table_root(int32_t dbno, int32_t table, std::span<const int3
 
 bool db2_remove_db_table_root(int32_t dbno, int32_t table) {
     Db5Section section("2.2.3b", "db2_remove_db_table_root");
-    db_raise_change_count(dbno);
+    db_raise_root_change_count(dbno);
     db_block* block = db2_attribute_block(dbno);
     if (block == nullptr) return false;
     std::vector<Db2UserTable>& tables = block->roots_in_force().user_tables;

@@ -31,6 +31,7 @@ struct ChangeCounts {
     DatabaseCounts* last_count = nullptr;
     uint64_t openings = 0;
     uint64_t every_raises = 0;
+    uint64_t whole_raises = 0;
 };
 
 ChangeCounts& counts() {
@@ -69,6 +70,11 @@ const DatabaseCounts* counts_of(int32_t dbno) {
 }  // namespace
 
 void db_raise_change_count(int32_t dbno) {
+    ++counts().whole_raises;
+    db_raise_root_change_count(dbno);
+}
+
+void db_raise_root_change_count(int32_t dbno) {
     DatabaseCounts& database = raised(dbno);
     database.tables = database.count;
 }
@@ -79,6 +85,7 @@ void db_raise_every_change_count() {
     ChangeCounts& kept = counts();
     ++kept.total;
     ++kept.every_raises;
+    ++kept.whole_raises;
     for (auto& [dbno, database] : kept.by_database) database.count = database.tables = kept.total;
 }
 
@@ -99,6 +106,8 @@ void db_raise_openings() { ++counts().openings; }
 uint64_t db_openings() { return counts().openings; }
 
 uint64_t db_every_change_raises() { return counts().every_raises; }
+
+uint64_t db_whole_raises() { return counts().whole_raises; }
 
 bool db_memos_hidden_by_trace() {
     // Asked at every memo look-up: the flags are folded together without a

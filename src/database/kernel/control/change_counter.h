@@ -10,6 +10,9 @@ namespace krv {
 
 // dbno 0 or less stands for the current database.
 void db_raise_change_count(int32_t dbno);
+// The same raise for a table's root set, which a put of an element's words
+// may make (its new place filed in the index, its claim).
+void db_raise_root_change_count(int32_t dbno);
 // Raised for every database at once, where what changed is not one's own.
 void db_raise_every_change_count();
 uint64_t db_change_count(int32_t dbno);
@@ -33,6 +36,10 @@ uint64_t db_openings();
 // getwork, refresh, extracts), where pages of any database, its definitions'
 // among them, may be read again: what follows the openings drops with it too.
 uint64_t db_every_change_raises();
+// Moves with every raise but those of a page made writable or a table's
+// root set: a put of an element's own words makes none besides those (a
+// setting, a save, a refresh, a switch of a block or an undo does).
+uint64_t db_whole_raises();
 
 // While the kernel's trace or any trace flag is on, memos stand aside: the
 // trace shows every step the work takes.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "database/kernel/control/attribute_put_notice.h"
 #include "database/kernel/control/control_record.h"
 #include "database/kernel/control/kernel_memory.h"
 #include "database/kernel/control/kernel_tracing.h"
@@ -174,6 +175,7 @@ bool set_dynamic(Db4StackEntry& top, bool ordinary, const NewValue& value) {
 
 bool db4_set_ce_att(int32_t name, int32_t type, std::span<const int32_t> values, int32_t& count) {
     const Db5Section section("4.6.2a", "db4_set_ce_att");
+    DbAttributePutNotice notice;
     if (!db4_update_ce()) return false;
     Db4StackEntry& top = *db4_current_entry();
     const bool ordinary = db4_is_ordinary_name(name);
@@ -183,7 +185,9 @@ bool db4_set_ce_att(int32_t name, int32_t type, std::span<const int32_t> values,
         if (!db4_descriptor(name, descriptor)) return false;
         if (type == kDbTypeReference && descriptor.type() == kDbTypeReferenceTable && values.size() >= 2) {
             // A reference written to a reference table files its row too, as
-            // it may be read back as a plain reference.
+            // it may be read back as a plain reference. The table's rows
+            // are more than the element's own words: nobody is told.
+            notice.withhold();
             int32_t words = 2;
             return db4_set_ce_table_att(name, 0, kDbTypeReferenceTable, values.first(2), words, {});
         }
@@ -222,6 +226,7 @@ bool db4_set_ce_att(int32_t name, int32_t type, std::span<const int32_t> values,
 
 bool db4_remove_ce_dyn_att(int32_t name, int32_t type) {
     const Db5Section section("4.6.2b", "db4_remove_ce_dyn_att");
+    const DbAttributePutNotice notice;
     if (!db4_update_ce()) return false;
     Db4StackEntry& top = *db4_current_entry();
     if (db4_is_ordinary_name(name)) {
@@ -250,6 +255,7 @@ bool db4_remove_ce_dyn_att(int32_t name, int32_t type) {
 
 bool db4_set_ce_lock(int32_t value) {
     const Db5Section section("4.6.2c", "db4_set_ce_lock");
+    const DbAttributePutNotice notice;
     if (db4_current_entry_or_fail() == nullptr || !db4_update_ce()) return false;
     int32_t& word = db4_current_entry()->record()[db4_record::kListCounts];
     const uint32_t cleared = static_cast<uint32_t>(word) & ~kDb4LockFlag;
