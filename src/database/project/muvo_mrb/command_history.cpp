@@ -10,9 +10,11 @@ namespace krv {
 namespace {
 
 // Lines stored whose texts are not yet copied into the slots: the last ones
-// the slots can hold, in a ring, and how many were stored in all.
+// the slots can hold, in a ring whose next place wraps on its own (a store
+// then costs no division), and how many were stored in all.
 struct WaitingStores {
     std::array<const std::string*, kCommandHistorySlots> texts{};
+    int32_t next = 0;
     int64_t count = 0;
 };
 
@@ -40,9 +42,12 @@ void copy_waiting_stores(CommandLineHistory& history, WaitingStores& waiting) {
     if (passed > 0) {
         history.latest = static_cast<int32_t>((history.latest - 1 + passed + kCommandHistorySlots) % kCommandHistorySlots) + 1;
     }
-    for (int64_t k = waiting.count - held; k < waiting.count; ++k) {
-        store(history, *waiting.texts[static_cast<std::size_t>(k % kCommandHistorySlots)]);
+    int32_t place = (waiting.next - static_cast<int32_t>(held) + kCommandHistorySlots) % kCommandHistorySlots;
+    for (int64_t k = 0; k < held; ++k) {
+        store(history, *waiting.texts[static_cast<std::size_t>(place)]);
+        place = place + 1 == kCommandHistorySlots ? 0 : place + 1;
     }
+    waiting.next = 0;
     waiting.count = 0;
 }
 
@@ -106,7 +111,8 @@ void CMDPUT(std::span<const int32_t> text, int32_t length) {
 
 void CMDPUT_KEPT(const std::string& stored) {
     WaitingStores& waiting = history_record().waiting;
-    waiting.texts[static_cast<std::size_t>(waiting.count % kCommandHistorySlots)] = &stored;
+    waiting.texts[static_cast<std::size_t>(waiting.next)] = &stored;
+    waiting.next = waiting.next + 1 == kCommandHistorySlots ? 0 : waiting.next + 1;
     ++waiting.count;
 }
 

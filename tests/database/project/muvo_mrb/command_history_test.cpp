@@ -120,4 +120,34 @@ TEST_F(CommandHistory, StoresLeftWaitingLeaveWhatStoresMadeAtOnceLeave) {
     }
 }
 
+// Waiting stores copied in by a read start their ring again: batches of
+// every size around the slots' count, read between, leave the history as
+// the same stores made at once.
+TEST_F(CommandHistory, WaitingStoresReadBetweenBatchesKeepTheirOrder) {
+    for (const std::vector<int>& batches : std::vector<std::vector<int>>{{5, 30}, {22, 4, 43}, {21, 21, 1}, {1, 20, 2}}) {
+        SCOPED_TRACE(testing::PrintToString(batches));
+        std::vector<std::vector<std::string>> texts;
+        int line = 0;
+        for (const int size : batches) {
+            texts.emplace_back();
+            for (int i = 0; i < size; ++i) {
+                const auto words = words_of("LINE " + std::to_string(++line));
+                texts.back().push_back(krv::command_history_text(words, static_cast<int32_t>(words.size())));
+            }
+        }
+        krv::command_line_history() = krv::CommandLineHistory{};
+        for (int i = 1; i <= line; ++i) put("LINE " + std::to_string(i));
+        const krv::CommandLineHistory at_once = krv::command_line_history();
+        krv::command_line_history() = krv::CommandLineHistory{};
+        for (const std::vector<std::string>& batch : texts) {
+            for (const std::string& text : batch) krv::CMDPUT_KEPT(text);
+            static_cast<void>(krv::command_line_history());
+        }
+        const krv::CommandLineHistory& waited = krv::command_line_history();
+        EXPECT_EQ(waited.slots, at_once.slots);
+        EXPECT_EQ(waited.latest, at_once.latest);
+        EXPECT_EQ(waited.current, at_once.current);
+    }
+}
+
 }  // namespace
