@@ -1,9 +1,11 @@
 #include "language/objects/reporting/value_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <functional>
 #include <numeric>
+#include <utility>
 
 #include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/interface/stack_guard.h"
@@ -76,6 +78,37 @@ void rank_by(const std::vector<DB_Element>& keys, Value value, Less less, std::v
         ranked[order[at]] = rank;
     }
 }
+
+// The positions sorted as a sort of them by ranks would leave them: the
+// pairs start in the positions' order and meet the same answers of the
+// comparison, so the sort moves them alike, while a pair carries its value
+// beside it instead of a look-up of its rank. Texts and dates are held by
+// pointer: the values' map keeps its nodes in place.
+template <class T, class Value, class Less, class Strict>
+bool order_pairs(const std::vector<DB_Element>& keys, Value value, Less less, Strict strict,
+                 std::vector<std::size_t>& order, bool ascending, bool stable) {
+    std::vector<T> values;
+    values.reserve(keys.size());
+    for (const DB_Element& key : keys) {
+        values.push_back(value(key));
+        if (!strict(values.back())) return false;
+    }
+    std::vector<std::pair<T, std::size_t>> pairs;
+    pairs.reserve(order.size());
+    for (const std::size_t at : order) pairs.emplace_back(values[at], at);
+    const auto before = [&](const std::pair<T, std::size_t>& a, const std::pair<T, std::size_t>& b) {
+        return ascending ? less(a.first, b.first) : less(b.first, a.first);
+    };
+    if (stable) {
+        std::stable_sort(pairs.begin(), pairs.end(), before);
+    } else {
+        std::sort(pairs.begin(), pairs.end(), before);
+    }
+    for (std::size_t at = 0; at < pairs.size(); ++at) order[at] = pairs[at].second;
+    return true;
+}
+
+constexpr auto kAlwaysStrict = [](const auto&) { return true; };
 
 bool& row_reads() {
     static bool on = true;
@@ -176,6 +209,50 @@ void ZEKStringCache::ranks(const std::vector<DB_Element>& keys, std::vector<int3
 
 void ZEKDateCache::ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) {
     rank_by<ZEKDate>(keys, [&](const DB_Element& key) { return value(key); }, &ZEKDate::less, ranked);
+}
+
+bool ZEKIntCache::orderBy(const std::vector<DB_Element>& keys, std::vector<std::size_t>& order, bool ascending,
+                          bool stable) {
+    return order_pairs<int32_t>(keys, [&](const DB_Element& key) { return value(key); }, std::less<>(),
+                                kAlwaysStrict, order, ascending, stable);
+}
+
+bool ZEKRealCache::orderBy(const std::vector<DB_Element>& keys, std::vector<std::size_t>& order, bool ascending,
+                           bool stable) {
+    return order_pairs<double>(keys, [&](const DB_Element& key) { return value(key); }, std::less<>(),
+                               [](double made) { return !std::isnan(made); }, order, ascending, stable);
+}
+
+bool ZEKStringCache::orderBy(const std::vector<DB_Element>& keys, std::vector<std::size_t>& order, bool ascending,
+                             bool stable) {
+    return order_pairs<const std::string*>(
+        keys, [&](const DB_Element& key) { return &value(key); },
+        [](const std::string* a, const std::string* b) { return *a < *b; }, kAlwaysStrict, order, ascending, stable);
+}
+
+bool ZEKDateCache::orderBy(const std::vector<DB_Element>& keys, std::vector<std::size_t>& order, bool ascending,
+                           bool stable) {
+    return order_pairs<const ZEKDate*>(
+        keys, [&](const DB_Element& key) { return &value(key); },
+        [](const ZEKDate* a, const ZEKDate* b) { return ZEKDate::less(*a, *b); }, kAlwaysStrict, order, ascending,
+        stable);
+}
+
+bool ZEKIntCache::numbers(const std::vector<DB_Element>& keys, std::vector<double>& made) {
+    made.clear();
+    made.reserve(keys.size());
+    for (const DB_Element& key : keys) made.push_back(value(key));
+    return true;
+}
+
+bool ZEKRealCache::numbers(const std::vector<DB_Element>& keys, std::vector<double>& made) {
+    made.clear();
+    made.reserve(keys.size());
+    for (const DB_Element& key : keys) {
+        made.push_back(value(key));
+        if (std::isnan(made.back())) return false;
+    }
+    return true;
 }
 
 void ZEKCache::setFormat(const ZEKVariable* formatVariable) {

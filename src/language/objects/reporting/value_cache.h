@@ -63,6 +63,17 @@ public:
     // Each key's place in the order of less, equal values sharing one: a
     // sort then compares integers, never looking a value up again.
     virtual void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) = 0;
+    // The positions of order (into keys) sorted by the keys' values in the
+    // direction, as one sort of them by their ranks would leave them (stable
+    // or not), the values read in key order as ranks reads them. False,
+    // order unchanged, where the values do not order strictly (a real that
+    // is not a number): ranks then decides.
+    virtual bool orderBy(const std::vector<DB_Element>& keys, std::vector<std::size_t>& order, bool ascending,
+                         bool stable) = 0;
+    // The keys' values as numbers, read in key order, for a sort by several
+    // columns at once; false for values that are not numbers or do not
+    // order strictly.
+    virtual bool numbers(const std::vector<DB_Element>& /*keys*/, std::vector<double>& /*made*/) { return false; }
 
     // The row reads (zek_read_row): claim makes room for the element's
     // value when it is still to be read and is a stored attribute; settle
@@ -82,6 +93,9 @@ class ZEKIntCache : public ZEKCache {
 public:
     using ZEKCache::ZEKCache;
     void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
+    bool numbers(const std::vector<DB_Element>& keys, std::vector<double>& made) override;
+    bool orderBy(const std::vector<DB_Element>& keys, std::vector<std::size_t>& order, bool ascending,
+                 bool stable) override;
     std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKIntCache>(*expression); }
     bool claimCurrent(const DB_Element& element) override;
     void settleCurrent(const DB_Element& element, bool there) override;
@@ -101,6 +115,9 @@ class ZEKRealCache : public ZEKCache {
 public:
     using ZEKCache::ZEKCache;
     void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
+    bool numbers(const std::vector<DB_Element>& keys, std::vector<double>& made) override;
+    bool orderBy(const std::vector<DB_Element>& keys, std::vector<std::size_t>& order, bool ascending,
+                 bool stable) override;
     std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKRealCache>(*expression); }
     bool claimCurrent(const DB_Element& element) override;
     void settleCurrent(const DB_Element& element, bool there) override;
@@ -120,6 +137,8 @@ class ZEKStringCache : public ZEKCache {
 public:
     using ZEKCache::ZEKCache;
     void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
+    bool orderBy(const std::vector<DB_Element>& keys, std::vector<std::size_t>& order, bool ascending,
+                 bool stable) override;
     std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKStringCache>(*expression); }
     bool claimCurrent(const DB_Element& element) override;
     void settleCurrent(const DB_Element& element, bool there) override;
@@ -139,6 +158,8 @@ class ZEKDateCache : public ZEKCache {
 public:
     using ZEKCache::ZEKCache;
     void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
+    bool orderBy(const std::vector<DB_Element>& keys, std::vector<std::size_t>& order, bool ascending,
+                 bool stable) override;
     std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKDateCache>(*expression); }
     bool less(const DB_Element& a, const DB_Element& b) override;
     void load(const DB_Element& element) override { value(element); }
@@ -161,9 +182,9 @@ private:
 // the cache's own read, which makes the same reads and errors. Taken only
 // while the trace is off and the row reads are on.
 void zek_read_row(std::span<ZEKCache* const> caches, const DB_Element& element);
-// Whether zek_read_row reads and a table's later sorting passes order by
-// counting their ranks (on from the start); off, every value is read by its
-// cache alone and each pass is a stable sort, as the tests compare.
+// Whether zek_read_row reads and a table's sorting passes sort (value,
+// position) pairs (on from the start); off, every value is read by its cache
+// alone and each pass sorts positions by ranks, as the tests compare.
 void zek_set_row_reads(bool on);
 bool zek_row_reads_on();
 
