@@ -116,6 +116,14 @@ void ZEKReport::preScan() {
     }
 }
 
+std::vector<ZEKCache*> ZEKReport::boundCaches() const {
+    std::vector<ZEKCache*> caches;
+    for (const auto& [number, entry] : columnEntries) {
+        if (entry->column != nullptr) caches.push_back(entry->column->cache.get());
+    }
+    return caches;
+}
+
 int32_t ZEKReport::buildEntry(const DB_Element& element) {
     const MTR_Entry trace("ZEKReport::buildEntry");
     int32_t height = 0;

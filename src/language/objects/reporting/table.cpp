@@ -394,7 +394,10 @@ void sort_keys(const std::vector<std::unique_ptr<ZEKColumn>>& columns, Keys& key
     }
     if (sorting.empty()) return;
     const std::vector<DB_Element> given(keys.begin(), keys.end());
-    for (const DB_Element& key : given) zek_read_row(sorting, key);
+    {
+        const ZEKRowReadScope rows(sorting);
+        for (const DB_Element& key : given) zek_read_row(sorting, key);
+    }
     std::vector<std::size_t> order(given.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     const bool fast = zek_row_reads_on();

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 #include "database/kernel/control/kernel_shortcuts.h"
@@ -115,14 +116,19 @@ bool& row_reads() {
     return on;
 }
 
+// Whether the expression reads a stored attribute of one of the kinds.
+bool stored_of_kind(const ZEKExpression& expression, std::initializer_list<int32_t> kinds) {
+    const ZEKEvaluator* evaluator = expression.evaluator();
+    const ZEKAttEvaluator* stored = evaluator != nullptr ? evaluator->storedAttribute() : nullptr;
+    return stored != nullptr && std::find(kinds.begin(), kinds.end(), stored->attributeType) != kinds.end();
+}
+
 // Room for the element's value when the expression reads a stored
 // attribute of one of the kinds and the values lack the element.
 template <class T>
 bool claim_room(const ZEKExpression& expression, std::initializer_list<int32_t> kinds, ZEKElementValues<T>& values,
                 const DB_Element& element, ZEKClaim<T>& claim) {
-    const ZEKEvaluator* evaluator = expression.evaluator();
-    const ZEKAttEvaluator* stored = evaluator != nullptr ? evaluator->storedAttribute() : nullptr;
-    if (stored == nullptr || std::find(kinds.begin(), kinds.end(), stored->attributeType) == kinds.end()) return false;
+    if (!stored_of_kind(expression, kinds)) return false;
     const auto [at, fresh] = values.try_emplace(element);
     if (!fresh) return false;
     claim.at = at;
@@ -145,6 +151,57 @@ bool traced() {
            MTR_Entry::flagControlBlock[kDatabaseAccessFlag - 1] != 0 || !db_kernel_shortcuts_taken();
 }
 
+// The open reading scope's guard, made at its first move: none while no
+// scope is open or it has not moved yet.
+struct OpenScope {
+    bool open = false;
+    // The stack could not be saved: each entry guards itself, as without
+    // a scope.
+    bool unsaved = false;
+    std::optional<DB_StackGuard> guard;
+};
+
+OpenScope& open_scope() {
+    static OpenScope scope;
+    return scope;
+}
+
+}  // namespace
+
+ZEKRowReadScope::ZEKRowReadScope(std::span<ZEKCache* const> caches) {
+    OpenScope& scope = open_scope();
+    if (scope.open || !row_reads() || traced() || caches.empty()) return;
+    for (const ZEKCache* cache : caches) {
+        if (cache == nullptr || !cache->readsRows()) return;
+    }
+    scope.open = open_ = true;
+    scope.unsaved = false;
+}
+
+ZEKRowReadScope::~ZEKRowReadScope() {
+    if (!open_) return;
+    OpenScope& scope = open_scope();
+    scope.guard.reset();
+    scope.open = false;
+}
+
+namespace {
+
+// Whether the open scope's guard keeps the stack, saved at its first
+// move; false when there is none, or it could not save and each entry
+// then guards itself, as without a scope.
+bool kept_by_scope() {
+    OpenScope& scope = open_scope();
+    if (!scope.open || scope.unsaved) return false;
+    if (scope.guard) return true;
+    scope.guard.emplace();
+    if (scope.guard->saved()) return true;
+    // As an entry's own guard that could not save: no restore.
+    scope.guard.reset();
+    scope.unsaved = true;
+    return true;
+}
+
 }  // namespace
 
 void zek_set_row_reads(bool on) { row_reads() = on; }
@@ -158,12 +215,19 @@ void zek_read_row(std::span<ZEKCache* const> caches, const DB_Element& element) 
         if (cache != nullptr && cache->claimCurrent(element)) claimed = true;
     }
     if (!claimed) return;
-    const DB_StackGuard guard;
+    std::optional<DB_StackGuard> guard;
+    if (!kept_by_scope()) guard.emplace();
     const bool there = element->elGoto();
     for (ZEKCache* cache : caches) {
         if (cache != nullptr) cache->settleCurrent(element, there);
     }
 }
+
+bool ZEKIntCache::readsRows() const { return stored_of_kind(*expression, {1, 3}); }
+
+bool ZEKRealCache::readsRows() const { return stored_of_kind(*expression, {2}); }
+
+bool ZEKStringCache::readsRows() const { return stored_of_kind(*expression, {4, 6}); }
 
 bool ZEKIntCache::claimCurrent(const DB_Element& element) {
     return claim_room(*expression, {1, 3}, values, element, claim_);

@@ -80,6 +80,9 @@ public:
     // reads it at the element the caller has made current (there: the move
     // succeeded), the room given back when no value is made.
     virtual bool claimCurrent(const DB_Element& /*element*/) { return false; }
+    // Whether every value this cache makes is a stored attribute that the
+    // row reads claim: a read that fails then falls to a guarded read.
+    virtual bool readsRows() const { return false; }
     virtual void settleCurrent(const DB_Element& /*element*/, bool /*there*/) {}
 
     // The FORMAT variable's token, 0 for none.
@@ -92,6 +95,7 @@ public:
 class ZEKIntCache : public ZEKCache {
 public:
     using ZEKCache::ZEKCache;
+    bool readsRows() const override;
     void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
     bool numbers(const std::vector<DB_Element>& keys, std::vector<double>& made) override;
     bool orderBy(const std::vector<DB_Element>& keys, std::vector<std::size_t>& order, bool ascending,
@@ -114,6 +118,7 @@ private:
 class ZEKRealCache : public ZEKCache {
 public:
     using ZEKCache::ZEKCache;
+    bool readsRows() const override;
     void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
     bool numbers(const std::vector<DB_Element>& keys, std::vector<double>& made) override;
     bool orderBy(const std::vector<DB_Element>& keys, std::vector<std::size_t>& order, bool ascending,
@@ -136,6 +141,7 @@ private:
 class ZEKStringCache : public ZEKCache {
 public:
     using ZEKCache::ZEKCache;
+    bool readsRows() const override;
     void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
     bool orderBy(const std::vector<DB_Element>& keys, std::vector<std::size_t>& order, bool ascending,
                  bool stable) override;
@@ -182,6 +188,24 @@ private:
 // the cache's own read, which makes the same reads and errors. Taken only
 // while the trace is off and the row reads are on.
 void zek_read_row(std::span<ZEKCache* const> caches, const DB_Element& element);
+// A reading of many entries whose every column is read by zek_read_row:
+// the kernel's stack is saved at the first move and restored when the
+// scope ends, once for all the entries instead of once an entry. The moves
+// between are to the entries' own elements, and every other read makes its
+// own guarded move, so the values and errors are those of a guard an entry.
+// Inert while the trace is on, the row reads are off, a column is read
+// otherwise, another scope is open, or the stack cannot be saved.
+class ZEKRowReadScope {
+public:
+    explicit ZEKRowReadScope(std::span<ZEKCache* const> caches);
+    ~ZEKRowReadScope();
+    ZEKRowReadScope(const ZEKRowReadScope&) = delete;
+    ZEKRowReadScope& operator=(const ZEKRowReadScope&) = delete;
+
+private:
+    bool open_ = false;
+};
+
 // Whether zek_read_row reads and a table's sorting passes sort (value,
 // position) pairs (on from the start); off, every value is read by its cache
 // alone and each pass sorts positions by ranks, as the tests compare.

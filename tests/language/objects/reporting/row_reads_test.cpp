@@ -20,6 +20,8 @@
 #include "database/objects/design_fixture.h"
 #include "language/objects/reporting/report.h"
 #include "language/objects/reporting/table.h"
+#include "language/macro/macro_variables.h"
+#include "language/macro/variable/zek_variable.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/tracer.h"
 #include "system/text/name_codes.h"
@@ -166,6 +168,95 @@ TEST_F(RowReads, ATablesOrderAndAReportsEntriesAreThoseOfEachValueReadAlone) {
                             [](const std::string& line) { return line.find("250.5") != std::string::npos; }));
     EXPECT_TRUE(std::any_of(outcome.lines.begin(), outcome.lines.end(),
                             [](const std::string& line) { return line.find("pump base") != std::string::npos; }));
+}
+
+// Every reading of a report whose columns are all stored attributes, run
+// with one guard of the kernel's stack for its entries and with a guard an
+// entry: the same lines, reference texts, answers, element error and
+// current element, over an element that cannot be reached and one met
+// twice, and a column read otherwise beside them.
+TEST_F(RowReads, AReadingsEntriesUnderOneGuardAreThoseUnderAGuardEach) {
+    struct Read {
+        std::vector<std::string> lines;
+        bool answered = false;
+        int error_number = 0;
+        ElementWords current{};
+        bool operator==(const Read&) const = default;
+    };
+    const auto texts = [](const ZEKVariable& array, std::vector<std::string>& into) {
+        for (int32_t at = 1; at <= array.numberOfElements(); ++at) {
+            if (const ZEKVariable* entry = array.element(at)) into.push_back(entry->resolve()->stringValue());
+        }
+        into.emplace_back("|");
+    };
+    const auto read = [&](bool rows, bool compiled, int reading) {
+        zek_set_row_reads(rows);
+        ZEKTable table;
+        const std::vector<std::pair<const char*, const char*>> columns{
+            {"ATTR XLEN", "X"}, {"ATTR DESC", "D"}, {"ATTR LOCK", "L"}, {compiled ? "XLEN * 2" : "ATTR YLEN", "Y"}};
+        for (const auto& [text, key] : columns) {
+            const ZEKExpression expression(text);
+            table.appendColumn(ZEKColumn(&expression, false, true, key));
+        }
+        for (const std::string_view name : {"/E1X", "/E1", "/E2", "/P1", "/B1C1", "/E1X"}) {
+            table.keyList.push_back(element(name));
+        }
+        table.keyList.insert(table.keyList.begin() + 2, DB_Element(DB_Ref(991234, 77)));
+        ZEKReport report(table);
+        for (const auto& [text, key] : columns) {
+            ZEKColumnFormat format;
+            format.setWidth(9);
+            report.addColumn(key, format, key);
+        }
+        EXPECT_NE(db_go_to_element(words("/B1")), 0);
+        DB_ElementActual::returnError() = MR_Message();
+        ZEKVariable* dtext = zek_new_variable("ARRAY");
+        ZEKVariable* rtext = zek_new_variable("ARRAY");
+        Read made;
+        switch (reading) {
+            case 0: made.answered = report.getResults(*dtext, rtext); break;
+            case 1: made.answered = report.getResultsMatch("a", *dtext, rtext); break;
+            case 2:
+                report.initialise();
+                while (report.getNextEntries(3, *dtext, rtext)) texts(*dtext, made.lines), texts(*rtext, made.lines);
+                break;
+            case 3:
+                report.initialise();
+                while (report.getNextEntriesMatch(1, "e", *dtext, rtext)) {
+                    texts(*dtext, made.lines);
+                    texts(*rtext, made.lines);
+                }
+                break;
+            case 4:
+                report.initialise();
+                while (report.getNextLines(2, *dtext, rtext)) texts(*dtext, made.lines), texts(*rtext, made.lines);
+                break;
+            case 5:
+                report.initialise();
+                report.setEntryIndex(4);
+                made.answered = report.getNextEntries(2, *dtext, rtext);
+                break;
+            default:
+                report.initialise();
+                report.setEntryMatchIndex(2, "a");
+                made.answered = report.getNextEntriesMatch(2, "a", *dtext, rtext);
+                break;
+        }
+        texts(*dtext, made.lines);
+        texts(*rtext, made.lines);
+        made.error_number = DB_ElementActual::returnError().MessageNumber();
+        made.current = kernel_current();
+        zek_set_row_reads(true);
+        return made;
+    };
+    for (const bool compiled : {false, true}) {
+        for (int reading = 0; reading < 7; ++reading) {
+            const Read each = read(false, compiled, reading);
+            EXPECT_EQ(read(true, compiled, reading), each) << "reading " << reading << (compiled ? ", compiled" : "");
+            EXPECT_EQ(each.current, words("/B1")) << "reading " << reading;
+            EXPECT_GT(each.lines.size(), 2U) << "reading " << reading;
+        }
+    }
 }
 
 // Boxes under /E1 whose lengths, widths and descriptions repeat in short
