@@ -161,8 +161,10 @@ void ZEKReport::discardPending() {
 }
 
 void ZEKReport::appendLines(ZEKVariable& dtext, int32_t count) const {
+    // One line's room for them all: the STRING takes a copy.
+    std::string display;
     for (int32_t line = 0; line < count; ++line) {
-        std::string display;
+        display.clear();
         for (const auto& [number, entry] : columnEntries) {
             if (static_cast<std::size_t>(line) < entry->lines.size()) {
                 display += entry->lines[static_cast<std::size_t>(line)];

@@ -138,8 +138,9 @@ bool ZEKReport::getNextLines(int32_t count, ZEKVariable& dtext, ZEKVariable* rte
     if (pending == 0) return false;
     const int32_t taken = std::min(count, pending);
     pendingLines = pending - taken;
+    std::string display;
     for (int32_t line = 0; line < taken; ++line) {
-        std::string display;
+        display.clear();
         for (auto& [number, entry] : columnEntries) {
             if (entry->lines.empty()) continue;
             display += entry->lines.front();
