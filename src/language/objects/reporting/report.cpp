@@ -1,6 +1,7 @@
 #include "language/objects/reporting/report.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "language/macro/macro_variables.h"
 #include "language/macro/variable/zek_variable.h"
@@ -149,8 +150,9 @@ int32_t ZEKReport::buildEntry(const DB_Element& element) {
             entry->lines.push_back(entry->format->blankField(entry->widest));
         }
     }
-    const std::string reference = element.isOK() ? element->ref().asPrintString() : std::string();
-    for (int32_t line = 0; line < height; ++line) referenceTexts.push_back(reference);
+    std::string reference = element.isOK() ? element->ref().asPrintString() : std::string();
+    for (int32_t line = 1; line < height; ++line) referenceTexts.push_back(reference);
+    if (height > 0) referenceTexts.push_back(std::move(reference));
     return height;
 }
 
