@@ -4,6 +4,9 @@
 #include <array>
 #include <set>
 
+#include "database/dictionary/element_types.h"
+#include "runtime/trace/mtr_entry.h"
+#include "runtime/trace/trace_flags.h"
 #include "system/memory/memory_areas.h"
 #include "system/memory/scratch_area.h"
 
@@ -92,8 +95,22 @@ void DB_Utils::kestroToVector(int handle, int count, std::vector<DB_Element>& el
     std::vector<int32_t> words(static_cast<std::size_t>(n) * kRecordWords);
     krv::HGETIA(handle, 1, words, static_cast<int32_t>(words.size()));
     elements.reserve(static_cast<std::size_t>(n));
+    if (MTR_Entry::flagControlBlock[krv::kDatabaseAccessFlag - 1] != 0) {
+        for (std::size_t at = 0; at < words.size(); at += kRecordWords) {
+            elements.emplace_back(DB_Ref(words[at], words[at + 1], words[at + 2]));
+        }
+        return;
+    }
+    // Untraced, the type of a run of entries of one type is looked up once.
+    int32_t key = 0;
+    const DB_Noun* type = nullptr;
     for (std::size_t at = 0; at < words.size(); at += kRecordWords) {
-        elements.emplace_back(DB_Ref(words[at], words[at + 1], words[at + 2]));
+        if (at == 0 || words[at + 2] != key) {
+            key = words[at + 2];
+            type = nullptr;
+            if (!DB_Noun::findNoun(key, type)) type = nullptr;
+        }
+        elements.emplace_back(DB_Ref(words[at], words[at + 1], type));
     }
 }
 
