@@ -32,9 +32,8 @@ void GATMEM(int32_t direction, int32_t type, int32_t area_element, int32_t& coun
 // How GATMEM lists every counted member: with ELFIND's search on from the
 // list position, the member's reference and type gathered and written to the
 // element at once (on), or with a call of ELFIND and a write a member as
-// before (off), so that tests can run both on the same members. While the
-// query libraries' trace or the kernel's call trace is on, the members are
-// listed as before, whatever the setting.
+// before (off), so that tests can run both on the same members. While any
+// trace is on, the members are listed as before, whatever the setting.
 void set_member_list_in_one_write(bool on);
 
 }  // namespace krv

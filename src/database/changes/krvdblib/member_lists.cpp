@@ -6,12 +6,11 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/krvdblib/counted_finds.h"
 #include "database/changes/krvdblib/world_lists.h"
-#include "database/kernel/control/kernel_tracing.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "runtime/trace/routine_trace.h"
-#include "runtime/trace/trace_flags.h"
 #include "system/memory/memory_areas.h"
 
 namespace krv {
@@ -34,10 +33,10 @@ void GATMEM(int32_t direction, int32_t type, int32_t area_element, int32_t& coun
     const bool backwards = direction == kDbDirectionBackward || direction == kDbDirectionFromEnd;
     // A call of ELFIND a member re-reads the owner's type and, traced, shows
     // a line a member; a write a member grows the element a member at a time.
-    // Untraced, into a live element, the entries are gathered and written a
+    // While nothing is traced (the trace shows every step), into a live
+    // element, the entries are found on from the position and written a
     // chunk at a time.
-    const bool at_once = in_one_write && trace_flag<kQueryLibrariesFlag>() == 0 && !db5_user_tracing() &&
-                         kestro_view(area_element).live();
+    const bool at_once = in_one_write && !db_memos_hidden_by_trace() && kestro_view(area_element).live();
     // Written a chunk at a time, and a member at a time as before near the
     // element's largest size, so that a list too long for it keeps as much.
     std::vector<int32_t> gathered;
@@ -75,12 +74,10 @@ void GATMEM(int32_t direction, int32_t type, int32_t area_element, int32_t& coun
         bool found = false;
         if (type != 0) {
             ELFDTY(type, step, 1, 0, found);
-        } else if (!at_once) {
-            ELFIND(step, 1, 0, found);
-        } else if (trace_flag<kNumberingValuesFlag>() != 0) {
-            found = move_down(step, 1);
-        } else {
+        } else if (at_once) {
             found = find_counted_on(step, 1);
+        } else {
+            ELFIND(step, 1, 0, found);
         }
         if (!found) return write_gathered();
         append(current_reference(), current_element_type());
