@@ -4,6 +4,8 @@
 #include <array>
 #include <set>
 
+#include "database/dictionary/element_types.h"
+#include "database/kernel/control/change_counter.h"
 #include "system/memory/memory_areas.h"
 #include "system/memory/scratch_area.h"
 
@@ -92,8 +94,23 @@ void DB_Utils::kestroToVector(int handle, int count, std::vector<DB_Element>& el
     std::vector<int32_t> words(static_cast<std::size_t>(n) * kRecordWords);
     krv::HGETIA(handle, 1, words, static_cast<int32_t>(words.size()));
     elements.reserve(static_cast<std::size_t>(n));
+    if (krv::db_memos_hidden_by_trace()) {
+        for (std::size_t at = 0; at < words.size(); at += kRecordWords) {
+            elements.emplace_back(DB_Ref(words[at], words[at + 1], words[at + 2]));
+        }
+        return;
+    }
+    // While nothing is traced (the trace shows every look-up), the type of a
+    // run of entries of one type is looked up once.
+    int32_t key = 0;
+    const DB_Noun* type = nullptr;
     for (std::size_t at = 0; at < words.size(); at += kRecordWords) {
-        elements.emplace_back(DB_Ref(words[at], words[at + 1], words[at + 2]));
+        if (at == 0 || words[at + 2] != key) {
+            key = words[at + 2];
+            type = nullptr;
+            if (!DB_Noun::findNoun(key, type)) type = nullptr;
+        }
+        elements.emplace_back(DB_Ref(words[at], words[at + 1], type));
     }
 }
 

@@ -29,8 +29,12 @@ void set_expanded(const std::set<DB_Element>& collected, std::vector<DB_Element>
 void sorted_expanded(std::vector<DB_Element>& collected, std::vector<DB_Element>& out) {
     std::vector<std::size_t> order(collected.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return collected[a] < collected[b]; });
+    // The members of one element, and of elements listed in order, mostly
+    // come in order already: then the places stay as they are.
+    if (!std::is_sorted(collected.begin(), collected.end())) {
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return collected[a] < collected[b]; });
+    }
     out.clear();
     out.reserve(order.size());
     for (const std::size_t at : order) {

@@ -2,6 +2,7 @@
 // doubly-linked list through next/previous, and the owner holds its last
 // member (the first member is the last member's next).
 #include "system/memory/kestro_records.h"
+#include "system/memory/member_walk.h"
 
 namespace krv {
 namespace {
@@ -202,6 +203,41 @@ void HCPYTR(int32_t elmnt, int32_t area, int32_t& copy) {
         current_copy = made;
     }
     copy = root;
+}
+
+KestroMemberWalk::KestroMemberWalk(int32_t elmnt, bool first) {
+    const std::optional<KestroRef> ref = kestro_resolve(elmnt);
+    if (!ref || !ref->area->tree) return;
+    KESTRO_Area& area = *ref->area;
+    int32_t start = 0;
+    if (first) {
+        last_ = links_of(area, ref->slot).last;
+        if (last_ != 0) start = links_of(area, last_).next;
+    } else {
+        const int32_t owner = links_of(area, ref->slot).owner;
+        last_ = owner != 0 ? links_of(area, owner).last : 0;
+        if (owner != 0 && last_ != ref->slot) start = links_of(area, ref->slot).next;
+    }
+    area_ = &area;
+    area_number_ = ref->area_number;
+    if (start != 0) settle(start);
+}
+
+void KestroMemberWalk::settle(int32_t slot) {
+    slot_ = slot;
+    const KESTRO_Element& element = area_->slots[static_cast<std::size_t>(slot)];
+    view_ = KestroElementView(element, element.type,
+                              {element.words.get(), static_cast<std::size_t>(element.word_count)});
+}
+
+void KestroMemberWalk::next() {
+    if (slot_ == 0) return;
+    if (slot_ == last_) {
+        slot_ = 0;
+        view_ = {};
+        return;
+    }
+    settle(links_of(*area_, slot_).next);
 }
 
 }  // namespace krv

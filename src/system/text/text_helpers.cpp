@@ -13,13 +13,14 @@ char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 }  // namespace
 
 int32_t TXTEQU(std::string_view text1, std::string_view text2) {
-    std::size_t length = std::max(text1.size(), text2.size());
-    for (std::size_t i = 0; i < length; ++i) {
-        char a = i < text1.size() ? text1[i] : ' ';
-        char b = i < text2.size() ? text2[i] : ' ';
-        if (upper(a) != upper(b)) return 0;
+    // The common length compared letter by letter, then the longer text's
+    // tail against the blanks the shorter is padded with.
+    const std::size_t common = std::min(text1.size(), text2.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (text1[i] != text2[i] && upper(text1[i]) != upper(text2[i])) return 0;
     }
-    return 1;
+    const std::string_view tail = (text1.size() > common ? text1 : text2).substr(common);
+    return tail.find_first_not_of(' ') == std::string_view::npos ? 1 : 0;
 }
 
 void UPCCPY(std::string_view source, std::span<char> target) {

@@ -2,8 +2,10 @@
 // the walk and the subtree copy.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "system/memory/kestro_fixture.h"
+#include "system/memory/member_walk.h"
 
 namespace krv::testing {
 namespace {
@@ -66,6 +68,36 @@ TEST_F(MemoryTrees, RelationsAnswerTheLinkedElements) {
     expect_report(routine::HQTREE, REL);
     HQTREE(0, 1, out);
     expect_report(routine::HQTREE, ELM);
+}
+
+// The walk along the links visits what the relations answer: from each
+// element's first member, and from each element on along its siblings.
+TEST_F(MemoryTrees, MemberWalkVisitsWhatTheRelationsAnswer) {
+    const Family f = family();
+    const int32_t inner = element(tree_);
+    HINSEL(inner, f.m2, 6);
+    HTYPEL(f.m3, 42);
+    const int32_t lone = element(tree_);
+    const int32_t plain = element(area());
+    const int32_t dead = element(tree_);
+    HDLTEL(dead);
+    const auto walked = [](int32_t from, bool first) {
+        std::vector<int32_t> out;
+        for (KestroMemberWalk walk(from, first); walk.live(); walk.next()) {
+            EXPECT_EQ(walk.view().type(), HQTYPE(walk.handle()));
+            out.push_back(walk.handle());
+        }
+        return out;
+    };
+    for (const int32_t e : {f.owner, f.m1, f.m2, f.m3, inner, lone, plain, dead, 0}) {
+        EXPECT_EQ(walked(e, true), members(e)) << e;
+        std::vector<int32_t> after;
+        for (int32_t m = related(e, 4); m != 0; m = related(m, 4)) after.push_back(m);
+        EXPECT_EQ(walked(e, false), after) << e;
+    }
+    kestro_reports().clear();
+    EXPECT_TRUE(walked(dead, true).empty());
+    expect_no_report();
 }
 
 TEST_F(MemoryTrees, PlainAreaAnswersFalseWithoutAReport) {

@@ -3,10 +3,13 @@
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -24,6 +27,34 @@ TEST(TextHelpers, TxtequIgnoresCaseAndTrailingBlanks) {
         EXPECT_EQ(krv::TXTEQU(c.a, c.b), c.equal) << c.a << "|" << c.b;
         EXPECT_EQ(krv::TXTEQU(c.b, c.a), c.equal) << c.b << "|" << c.a;
     }
+}
+
+// Every pair of texts of up to three characters from letters of both cases,
+// their neighbours in the character set, a blank and a tab, against the
+// comparison a character at a time with the shorter text blank-padded.
+TEST(TextHelpers, TxtequAgreesWithAPaddedComparisonOnEveryShortPair) {
+    const std::string alphabet = "aAzZ@[`{ \t";
+    std::vector<std::string> texts{""};
+    for (std::size_t from = 0; from < texts.size() && texts.size() < 1500; ++from) {
+        if (texts[from].size() == 3) continue;
+        for (const char c : alphabet) texts.push_back(texts[from] + c);
+    }
+    const auto padded_equal = [](std::string_view a, std::string_view b) {
+        const auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+        for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+            if (up(i < a.size() ? a[i] : ' ') != up(i < b.size() ? b[i] : ' ')) return 0;
+        }
+        return 1;
+    };
+    int32_t equal_pairs = 0;
+    for (const std::string& a : texts) {
+        for (const std::string& b : texts) {
+            const int32_t expected = padded_equal(a, b);
+            ASSERT_EQ(krv::TXTEQU(a, b), expected) << "'" << a << "' '" << b << "'";
+            equal_pairs += expected;
+        }
+    }
+    EXPECT_GT(equal_pairs, static_cast<int32_t>(texts.size()));
 }
 
 TEST(TextHelpers, CopiesAndFills) {

@@ -8,6 +8,7 @@
 
 #include "support/forms_fixture.h"
 #include "ui/forms/fmlib/bead_stacks.h"
+#include "ui/forms/fmlib/member_walk_setting.h"
 
 namespace krv::testing {
 namespace {
@@ -268,32 +269,39 @@ TEST_F(FormsStore, MemberWalksFilterByKindWordAndString) {
     const int32_t cancel = add_gadget(form, forms_kind::BUTTON, "CancelButton");
     HPUTI1(cancel, 9, 17);
 
-    const auto walk = [&](auto step) {
-        std::vector<int32_t> members;
-        bool flag = false;
-        int32_t member = -1;
-        for (step(flag, member); flag; step(flag, member)) members.push_back(member);
-        EXPECT_EQ(member, 0);
-        return members;
-    };
-    EXPECT_EQ(walk([&](bool& f, int32_t& m) { FZNXMB(form, forms_kind::BUTTON, f, m); }),
-              (std::vector<int32_t>{ok, cancel}));
-    EXPECT_EQ(walk([&](bool& f, int32_t& m) { FZNXMB(form, 0, f, m); }).size(), 5U)
-        << "user data, dictionary and three gadgets";
-    EXPECT_EQ(walk([&](bool& f, int32_t& m) { FZNXMA(form, 0, 17, 9, f, m); }), (std::vector<int32_t>{cancel}));
-    EXPECT_EQ(walk([&](bool& f, int32_t& m) { FZNXMA(form, 0, 0, 40, f, m); }), (std::vector<int32_t>{}))
-        << "members without that word are passed by";
+    // Along the tree's links and a relation at a time as before: the same
+    // members, in the same order.
+    for (const bool in_place : {true, false}) {
+        SCOPED_TRACE(in_place ? "walked in place" : "walked by relations");
+        forms_set_member_walk_in_place(in_place);
+        const auto walk = [&](auto step) {
+            std::vector<int32_t> members;
+            bool flag = false;
+            int32_t member = -1;
+            for (step(flag, member); flag; step(flag, member)) members.push_back(member);
+            EXPECT_EQ(member, 0);
+            return members;
+        };
+        EXPECT_EQ(walk([&](bool& f, int32_t& m) { FZNXMB(form, forms_kind::BUTTON, f, m); }),
+                  (std::vector<int32_t>{ok, cancel}));
+        EXPECT_EQ(walk([&](bool& f, int32_t& m) { FZNXMB(form, 0, f, m); }).size(), 5U)
+            << "user data, dictionary and three gadgets";
+        EXPECT_EQ(walk([&](bool& f, int32_t& m) { FZNXMA(form, 0, 17, 9, f, m); }), (std::vector<int32_t>{cancel}));
+        EXPECT_EQ(walk([&](bool& f, int32_t& m) { FZNXMA(form, 0, 0, 40, f, m); }), (std::vector<int32_t>{}))
+            << "members without that word are passed by";
 
-    bool flag = false;
-    int32_t member = 0;
-    EXPECT_EQ(FZMFSR(form, 0, 4, "name    ", 1, flag, member), 0);
-    EXPECT_EQ(member, name) << "equal without regard to case, blank-padded";
-    flag = false;
-    EXPECT_EQ(FZMFSR(form, forms_kind::BUTTON, -6, "Button", 1, flag, member), 7);
-    EXPECT_EQ(member, cancel) << "OK has no such text inside and is passed by";
-    EXPECT_EQ(FZMFSR(form, forms_kind::BUTTON, -6, "Button", 1, flag, member), 0);
-    EXPECT_FALSE(flag);
-    EXPECT_EQ(member, 0);
+        bool flag = false;
+        int32_t member = 0;
+        EXPECT_EQ(FZMFSR(form, 0, 4, "name    ", 1, flag, member), 0);
+        EXPECT_EQ(member, name) << "equal without regard to case, blank-padded";
+        flag = false;
+        EXPECT_EQ(FZMFSR(form, forms_kind::BUTTON, -6, "Button", 1, flag, member), 7);
+        EXPECT_EQ(member, cancel) << "OK has no such text inside and is passed by";
+        EXPECT_EQ(FZMFSR(form, forms_kind::BUTTON, -6, "Button", 1, flag, member), 0);
+        EXPECT_FALSE(flag);
+        EXPECT_EQ(member, 0);
+    }
+    forms_set_member_walk_in_place(true);
 }
 
 TEST_F(FormsStore, DeletingMembersOfAKindKeepsTheOthersAndTheElement) {

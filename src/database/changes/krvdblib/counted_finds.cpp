@@ -169,13 +169,15 @@ void ELFIND(int32_t direction, int32_t n, int32_t flags, bool& found) {
         return;
     }
     if (!start_at_end(direction)) return;
+    found = find_counted_on(direction, n);
+}
+
+bool find_counted_on(int32_t direction, int32_t n) {
     while (move_down(direction, 1)) {
-        if (counted_member() && --n == 0) {
-            found = true;
-            return;
-        }
+        if (counted_member() && --n == 0) return true;
         return_up();
     }
+    return false;
 }
 
 }  // namespace krv

@@ -156,5 +156,56 @@ TEST_F(CountedFinds, MembersAreListedIntoAMemoryAreaElementAndTheCurrentElementS
     EXPECT_EQ(db_last_error(), 0);
 }
 
+// Gathered and written at once, or found with ELFIND and written a member at
+// a time as before: the same words in the element, over words it held
+// before, the same count, the same element current, in every direction and
+// with the counted members found by steps or in one kernel move.
+TEST_F(CountedFinds, MemberListsWrittenAtOnceHoldWhatAWriteAMemberGave) {
+    int32_t area = 0;
+    HCRTAR(" ", area);
+    ASSERT_NE(area, 0);
+    HPLGER(area, [](int32_t, int32_t, std::string_view message) { ADD_FAILURE() << message; });
+    struct Listed {
+        int32_t count = -1;
+        std::vector<int32_t> words;
+        std::string current;
+        bool operator==(const Listed&) const = default;
+    };
+    const auto listed = [&](std::string_view at, int32_t direction, int32_t type, int32_t held, bool at_once) {
+        set_member_list_in_one_write(at_once);
+        int32_t element = 0;
+        HCRTEL(area, held, 0, element);
+        for (int32_t k = 1; k <= held; ++k) HPUTI1(element, k, -k);
+        go(at);
+        Listed out;
+        GATMEM(direction, type, element, out.count);
+        out.current = here();
+        out.words.resize(static_cast<std::size_t>(HQLNIR(element)));
+        HGETIA(element, 1, out.words, HQLNIR(element));
+        HDLTEL(element);
+        set_member_list_in_one_write(true);
+        return out;
+    };
+    for (const int32_t one_move : {0, 1}) {
+        MTRSFL(kNumberingValuesFlag, one_move);
+        for (const std::string_view at : {"/Z1", "/E1X", "/P1"}) {
+            for (const int32_t direction : {kNext, kFirst, kPrevious, kLast}) {
+                for (const int32_t type : {0, kEquipment}) {
+                    for (const int32_t held : {0, 20}) {
+                        SCOPED_TRACE(std::string(at) + " direction " + std::to_string(direction) + " type " +
+                                     std::to_string(type) + " held " + std::to_string(held) + " one move " +
+                                     std::to_string(one_move));
+                        const Listed now = listed(at, direction, type, held, true);
+                        EXPECT_EQ(now, listed(at, direction, type, held, false));
+                        EXPECT_EQ(db_last_error(), 0);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(listed("/Z1", kNext, 0, 20, true).count, 3) << "the zone's three members over the words held";
+    HDLTAR(area);
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <sstream>
 #include <vector>
 
 #include "database/dictionary/element_types.h"
+#include "database/objects/db_element.h"
 #include "database/objects/db_ref.h"
+#include "database/objects/db_utils.h"
 #include "database/objects/handles/dictionary_open.h"
+#include "system/memory/memory_areas.h"
+#include "system/memory/scratch_area.h"
 
 namespace {
 
@@ -42,6 +48,36 @@ TEST_F(Reference, KeepsATypeOnlyWhenItIsAPseudoType) {
     EXPECT_EQ(forced.type(), NOUN_SITE);
     forced.null();
     EXPECT_EQ(forced, DB_Ref());
+}
+
+// A memory-area list whose runs of records of one type have their type
+// looked up once: each reference keeps the pseudo type a look-up a record
+// gives, through runs of stored, pseudo and unknown types alike.
+TEST_F(Reference, ListRecordsKeepThePseudoTypeALookUpPerRecordGives) {
+    ASSERT_EQ(NOUN_TUBI->defined(), 4);
+    const int32_t tube = NOUN_TUBI->hashValue();
+    const int32_t site = NOUN_SITE->hashValue();
+    const std::vector<std::array<int32_t, 3>> records{
+        {8193, 57, site}, {8193, 58, site},  {8193, 57, tube}, {8193, 58, tube}, {8193, 59, 0},
+        {8193, 60, tube}, {8193, 61, 12345}, {8193, 62, 12345}, {8193, 57, tube}, {8193, 63, site},
+    };
+    krv::PCRTAR();
+    int32_t handle = 0;
+    krv::PCRTEL(0, 0, handle);
+    for (std::size_t k = 0; k < records.size(); ++k)
+        krv::HPUTIA(handle, static_cast<int32_t>(3 * k + 1), records[k], 3);
+    std::vector<DB_Element> read;
+    DB_Utils::kestroToVector(handle, read);
+    ASSERT_EQ(read.size(), records.size());
+    int pseudo = 0;
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        const DB_Ref alone(records[k][0], records[k][1], records[k][2]);
+        EXPECT_EQ(read[k]->ref(), alone) << k;
+        EXPECT_EQ(read[k]->ref().type(), alone.type()) << k;
+        pseudo += alone.isPseudo() ? 1 : 0;
+    }
+    EXPECT_EQ(pseudo, 4);
+    krv::HDLTEL(handle);
 }
 
 TEST_F(Reference, NullnessIsTheWordsAloneButEqualityHasThePseudoType) {

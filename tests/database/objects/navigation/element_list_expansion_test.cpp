@@ -80,8 +80,8 @@ TEST_F(ElementListExpansion, ExpandListGivesTheSortedUnionAndReportsTheFirstFail
 }
 
 // The values sorted once answer as the ordered set did: the same elements,
-// result and errors, from lists in any order, with elements listed twice,
-// unreadable or holding no such list.
+// result and errors, from lists in any order or in order already, with
+// elements listed twice, unreadable or holding no such list.
 TEST_F(ElementListExpansion, ExpandListSortedOnceAnswersAsTheOrderedSet) {
     const DB_Element gone(DB_Ref(words("/P1")[0], 999999));
     struct Case {
@@ -91,6 +91,8 @@ TEST_F(ElementListExpansion, ExpandListSortedOnceAnswersAsTheOrderedSet) {
     const std::vector<Case> cases{
         {{}, ATT_MEMB},
         {elements({"/B1", "/P1", "/P1", "/Z1", "/B2"}), ATT_MEMB},
+        {elements({"/P1"}), ATT_MEMB},
+        {elements({"/B1", "/B2"}), ATT_MEMB},
         {{element("/P1"), gone, element("/B2"), gone}, ATT_MEMB},
         {elements({"/B1C1", "/B1C3", "/B2C1", "/B2", "/B1"}), ATT_OWNER},
     };
