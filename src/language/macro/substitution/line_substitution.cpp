@@ -361,7 +361,7 @@ void substitute(std::vector<int32_t>& text, std::size_t capacity) {
 
 }  // namespace
 
-void substituteLine(std::span<int32_t> line, int32_t capacity, int32_t& length) {
+[[gnu::hot]] void substituteLine(std::span<int32_t> line, int32_t capacity, int32_t& length) {
     const std::size_t room = std::min(line.size(), static_cast<std::size_t>(std::max(capacity, 0)));
     const std::size_t used = std::min(room, static_cast<std::size_t>(std::max(length, 0)));
     // Most lines hold no "$" and stay as they are; only a multibyte project
@@ -387,7 +387,7 @@ void substituteLine(std::span<int32_t> line, int32_t capacity, int32_t& length) 
 
 namespace krv {
 
-int32_t zek_substitute_variables(ZEKScope& /*scope*/, std::span<int32_t> line, int32_t length) {
+[[gnu::hot]] int32_t zek_substitute_variables(ZEKScope& /*scope*/, std::span<int32_t> line, int32_t length) {
     substituteLine(line, static_cast<int32_t>(line.size()), length);
     return length;
 }
