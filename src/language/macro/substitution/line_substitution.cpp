@@ -359,6 +359,21 @@ void substitute(std::vector<int32_t>& text, std::size_t capacity) {
     if (multibyte) cut_multibyte_marks(text);
 }
 
+// Out of the line's way: the test of a line without "$" stays small in the
+// hot text.
+[[gnu::noinline]] void substitute_into(std::span<int32_t> line, std::size_t room, std::size_t used, int32_t& length) {
+    std::vector<int32_t> text(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(used));
+    try {
+        substitute(text, room);
+    } catch (const Failure&) {
+        CIABAN();
+        length = 0;
+        return;
+    }
+    std::copy(text.begin(), text.end(), line.begin());
+    length = static_cast<int32_t>(text.size());
+}
+
 }  // namespace
 
 [[gnu::hot]] void substituteLine(std::span<int32_t> line, int32_t capacity, int32_t& length) {
@@ -371,16 +386,7 @@ void substitute(std::vector<int32_t>& text, std::size_t capacity) {
         length = static_cast<int32_t>(used);
         return;
     }
-    std::vector<int32_t> text(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(used));
-    try {
-        substitute(text, room);
-    } catch (const Failure&) {
-        CIABAN();
-        length = 0;
-        return;
-    }
-    std::copy(text.begin(), text.end(), line.begin());
-    length = static_cast<int32_t>(text.size());
+    substitute_into(line, room, used, length);
 }
 
 }  // namespace krv
