@@ -27,7 +27,8 @@ namespace {
 
 }  // namespace
 
-[[gnu::hot]] void dispatch_command_step(const CommandTables& tables, std::string_view dispatcher, int32_t graph, int32_t& step) {
+[[gnu::hot]] void dispatch_command_step(const CommandTables& tables, std::string_view dispatcher, int32_t graph,
+                                       int32_t& step) {
     // The interpreter never delivers a graph of 0 or below; one is refused
     // like a number above the table.
     if (graph < 1 || graph > tables.graph_count) return refuse_graph_number(dispatcher, graph);

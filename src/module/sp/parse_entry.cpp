@@ -51,7 +51,8 @@ void CIERR(int32_t n) {
     ERROR(47, n, true);
 }
 
-[[gnu::hot]] void CILINE(std::span<int32_t> result, int32_t& count, bool& more_input, bool& incomplete, bool& escape_seen) {
+[[gnu::hot]] void CILINE(std::span<int32_t> result, int32_t& count, bool& more_input, bool& incomplete,
+                         bool& escape_seen) {
     CiLineBuffer& line = ci_line_buffer();
     const CiTokenArray& tokens = ci_token_array();
     const CiInterpreter& state = ci_interpreter();
