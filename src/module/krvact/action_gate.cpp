@@ -38,7 +38,7 @@ std::string class_trace_label(int32_t graph_class) {
 
 // Each step shows in traces as a routine named by its label, open until the
 // next step is traced.
-void trace_step(std::string_view name, int32_t graph_class, int32_t step) {
+[[gnu::cold, gnu::noinline]] void trace_step(std::string_view name, int32_t graph_class, int32_t step) {
     ActionGateState& state = action_gate_state();
     if (state.nothing_traced) {
         state.nothing_traced = false;
@@ -55,7 +55,7 @@ bool is_cursor_class(int32_t c) { return c == kGraphOkIfCursorInput || c == kGra
 
 }  // namespace
 
-bool ACTCHK(std::string_view name, int32_t graph_class, int32_t step) {
+[[gnu::hot]] bool ACTCHK(std::string_view name, int32_t graph_class, int32_t step) {
     if (trace_flag<kActionDispatchFlag>() != 0) trace_step(name, graph_class, step);
     bool ok = true;
     if (QACTFL() != 0 && graph_class != kGraphOkIfActionsOff && !is_cursor_class(graph_class)) ok = false;

@@ -10,14 +10,28 @@
 
 namespace krv {
 
-void dispatch_command_step(const CommandTables& tables, std::string_view dispatcher, int32_t graph, int32_t& step) {
+namespace {
+
+// The refusals print apart from the step's way, which they would otherwise
+// crowd with their texts.
+[[gnu::cold, gnu::noinline]] void refuse_graph_number(std::string_view dispatcher, int32_t graph) {
+    CONOUT("ERROR! Action routine " + std::string(dispatcher) + " called with illegal graph number " +
+           std::to_string(graph));
+}
+
+[[gnu::cold, gnu::noinline]] void refuse_graph_without_actions(std::string_view dispatcher, std::string_view name) {
+    CONOUT("ERROR! Action routine " + std::string(dispatcher));
+    CONOUT("called with graph " + std::string(name));
+    CONOUT("but no actions were expected for this graph");
+}
+
+}  // namespace
+
+[[gnu::hot]] void dispatch_command_step(const CommandTables& tables, std::string_view dispatcher, int32_t graph,
+                                       int32_t& step) {
     // The interpreter never delivers a graph of 0 or below; one is refused
     // like a number above the table.
-    if (graph < 1 || graph > tables.graph_count) {
-        CONOUT("ERROR! Action routine " + std::string(dispatcher) + " called with illegal graph number " +
-               std::to_string(graph));
-        return;
-    }
+    if (graph < 1 || graph > tables.graph_count) return refuse_graph_number(dispatcher, graph);
     const std::string_view name = command_graph_name(tables, graph);
     const auto at = static_cast<std::size_t>(graph);
     if (!ACTCHK(name, tables.classes[at], step)) return;
@@ -25,9 +39,7 @@ void dispatch_command_step(const CommandTables& tables, std::string_view dispatc
         tables.actions[at](step);
         return;
     }
-    CONOUT("ERROR! Action routine " + std::string(dispatcher));
-    CONOUT("called with graph " + std::string(name));
-    CONOUT("but no actions were expected for this graph");
+    refuse_graph_without_actions(dispatcher, name);
 }
 
 void KRVSYN() {

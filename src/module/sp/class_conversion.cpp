@@ -75,7 +75,7 @@ bool attribute_of(int32_t wanted, std::span<const int32_t> text) {
 
 }  // namespace
 
-bool CICLAS(int32_t wanted, int32_t token_class, std::span<const int32_t> text) {
+[[gnu::hot]] bool CICLAS(int32_t wanted, int32_t token_class, std::span<const int32_t> text) {
     if (wanted == kClassStar && token_class == kClassName) return !text.empty() && text[0] == '*';
     if (token_class == kClassWord) {
         // Only these two conversions take a word (ci_word_may_pass).

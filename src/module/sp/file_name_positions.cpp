@@ -80,7 +80,7 @@ LastWords last_stored_words() {
 
 }  // namespace
 
-bool names_a_file() {
+[[gnu::hot]] bool names_a_file() {
     const LastWords last = last_stored_words();
     const std::size_t n = last.stored;
     if (n >= 1 && (abbreviates(last.back(1), "LIST", 3) || last.back(1) == "FILE")) return true;

@@ -86,7 +86,7 @@ void GraphWalk::write_pairs() {
     gathered_count_ = 0;
 }
 
-void GraphWalk::record(int32_t graph, int32_t step) {
+[[gnu::hot]] void GraphWalk::record(int32_t graph, int32_t step) {
     if (!pairs_gathered || s_.listing || step == kOpenListStep || step == kCloseListStep) {
         write_pairs();
         CIPAIR(graph, step);
@@ -264,7 +264,7 @@ Outcome GraphWalk::take_token() {
 // Records the steps of a successful test and follows its terminator; returns
 // Consumed also when the same token is to be tried at the next node (then
 // consumed is false and the caller's loop goes on).
-Outcome GraphWalk::succeed(bool consumed) {
+[[gnu::hot]] Outcome GraphWalk::succeed(bool consumed) {
     s_.committed = s_.depth;
     for (int32_t k = recorded_depth_ + 1; k <= s_.depth; ++k) {
         CiGraphFrame& frame = s_.stack[static_cast<std::size_t>(k)];
@@ -411,7 +411,7 @@ bool GraphWalk::listing_ends_here() const {
 void ci_set_pairs_gathered(bool on) { pairs_gathered = on; }
 void ci_set_descents_kept(bool on) { descents_kept = on; }
 
-void CIGRAF(const CommandTables& tables, const CiGraphStarts* starts) {
+[[gnu::hot]] void CIGRAF(const CommandTables& tables, const CiGraphStarts* starts) {
     CiInterpreter& state = ci_interpreter();
     state.tables = &tables;
     GraphWalk walk(state, tables, starts);

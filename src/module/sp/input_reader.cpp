@@ -72,7 +72,7 @@ bool continues(const CiLineBuffer& line, int32_t first) {
 
 // The line-time escapes over the characters from the read position on; true
 // when "$=" cut the line, so that the next line is to be read.
-bool apply_line_escapes(CiLineBuffer& line) {
+[[gnu::hot]] bool apply_line_escapes(CiLineBuffer& line) {
     const int32_t offset = ci_limits().mark_offset;
     const int32_t from = line.read_position;
     int32_t out = from;
@@ -176,7 +176,7 @@ void end_of_input(CiLineBuffer& line) {
 
 // Reads the next line from the line source behind the read position; false
 // (the message raised) when the read failed.
-bool read_line() {
+[[gnu::hot]] bool read_line() {
     CiLineBuffer& line = ci_line_buffer();
     const CiLimits& limits = ci_limits();
     if (line.current_class == 0) line.read_position = 1;
@@ -310,7 +310,7 @@ void ci_read_kept_line(int32_t count, const std::string& stored) {
 
 bool ci_function_scope_running() { return ZEKISF(); }
 
-void CICHAR(int32_t& code) {
+[[gnu::hot]] void CICHAR(int32_t& code) {
     CiLineBuffer& line = ci_line_buffer();
     const CiQueue& queue = ci_queue();
     if ((queue.begin < queue.end || queue.overflow) && !take_queue()) return give_sentinel(code);
@@ -366,7 +366,7 @@ void CICHAR(int32_t& code) {
     line.current_char = code;
 }
 
-void CICHRB(int32_t& code) {
+[[gnu::hot]] void CICHRB(int32_t& code) {
     CiLineBuffer& line = ci_line_buffer();
     bool blank = false;
     CICHAR(code);
@@ -377,7 +377,7 @@ void CICHRB(int32_t& code) {
     line.preceded_by_blank = blank;
 }
 
-void CIUNRD() {
+[[gnu::hot]] void CIUNRD() {
     CiLineBuffer& line = ci_line_buffer();
     if (line.read_position > 1) --line.read_position;
 }

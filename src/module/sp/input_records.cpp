@@ -99,21 +99,21 @@ constinit CiLimits limits_record;
 
 }  // namespace
 
-CiLimits& ci_limits() { return limits_record; }
+[[gnu::hot]] CiLimits& ci_limits() { return limits_record; }
 
 // A fatal exit may still echo the line being parsed while the process ends,
 // so the records are never destroyed.
-CiLineBuffer& ci_line_buffer() {
+[[gnu::hot]] CiLineBuffer& ci_line_buffer() {
     if (ci_owing::owed_context != nullptr) [[unlikely]] return after_paying(ci_line_buffer);
     return line_buffer_record();
 }
 
-CiTokenArray& ci_token_array() {
+[[gnu::hot]] CiTokenArray& ci_token_array() {
     if (ci_owing::owed_context != nullptr) [[unlikely]] return after_paying(ci_token_array);
     return token_array_record();
 }
 
-CiQueue& ci_queue() {
+[[gnu::hot]] CiQueue& ci_queue() {
     static LastingRecord<CiQueue> record;
     return record.get();
 }
@@ -125,7 +125,7 @@ CiDirectiveState& ci_directive_state() {
     return record.get();
 }
 
-CiInterpreter& ci_interpreter() {
+[[gnu::hot]] CiInterpreter& ci_interpreter() {
     if (ci_owing::owed_context != nullptr) [[unlikely]] return after_paying(ci_interpreter);
     return interpreter_record();
 }

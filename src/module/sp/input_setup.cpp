@@ -148,7 +148,7 @@ void CIMARK(int32_t code, int32_t& first, int32_t& second) {
     second = 0;
 }
 
-void CISETN(int32_t n) {
+[[gnu::hot]] void CISETN(int32_t n) {
     CiInputStack& stack = ci_input_stack();
     if (stack.depth < 1) return;
     int32_t& counter = stack.levels[static_cast<std::size_t>(stack.depth)].line_counter;

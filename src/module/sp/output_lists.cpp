@@ -42,7 +42,7 @@ void append_pair(int32_t list, int32_t graph, int32_t step) {
 
 }  // namespace
 
-void ci_reset_output_lists() {
+[[gnu::hot]] void ci_reset_output_lists() {
     CiInterpreter& state = ci_interpreter();
     ensure_area(state);
     state.level_counter = 1;
@@ -70,12 +70,12 @@ void CIPAIR(int32_t graph, int32_t step) {
     if (step == kCloseListStep) state.current_list = HQTYPE(state.current_list);
 }
 
-void ci_append_pairs(std::span<const int32_t> pairs) {
+[[gnu::hot]] void ci_append_pairs(std::span<const int32_t> pairs) {
     if (pairs.empty()) return;
     HPUTIA(ci_interpreter().current_list, 0, pairs, static_cast<int32_t>(pairs.size()));
 }
 
-void CIDELV(std::span<int32_t> result, int32_t& count) {
+[[gnu::hot]] void CIDELV(std::span<int32_t> result, int32_t& count) {
     const CiInterpreter& state = ci_interpreter();
     const CiTokenArray& tokens = ci_token_array();
     const auto capacity = static_cast<int64_t>(result.size());

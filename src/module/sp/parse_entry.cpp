@@ -51,7 +51,8 @@ void CIERR(int32_t n) {
     ERROR(47, n, true);
 }
 
-void CILINE(std::span<int32_t> result, int32_t& count, bool& more_input, bool& incomplete, bool& escape_seen) {
+[[gnu::hot]] void CILINE(std::span<int32_t> result, int32_t& count, bool& more_input, bool& incomplete,
+                         bool& escape_seen) {
     CiLineBuffer& line = ci_line_buffer();
     const CiTokenArray& tokens = ci_token_array();
     const CiInterpreter& state = ci_interpreter();
@@ -88,7 +89,7 @@ void CILINE(std::span<int32_t> result, int32_t& count, bool& more_input, bool& i
     ci_line_outcome(parsed, more_input, incomplete, escape_seen);
 }
 
-void ci_line_outcome(bool parsed, bool& more_input, bool& incomplete, bool& escape_seen) {
+[[gnu::hot]] void ci_line_outcome(bool parsed, bool& more_input, bool& incomplete, bool& escape_seen) {
     CiLineBuffer& line = ci_line_buffer();
     const CiInterpreter& state = ci_interpreter();
     const CiQueue& queue = ci_queue();

@@ -149,7 +149,7 @@ bool character_runs_taken() { return character_runs; }
 
 void ci_set_character_runs(bool on) { scanning::character_runs = on; }
 
-void CISCAN(bool preceded_by_blank) {
+[[gnu::hot]] void CISCAN(bool preceded_by_blank) {
     CiLineBuffer& line = ci_line_buffer();
     const int32_t c = line.current_char;
     // A marked character never starts a token here: the reader's caller runs

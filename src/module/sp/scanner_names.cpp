@@ -31,7 +31,7 @@ void make_pending(int32_t number) { ZEKSER(ZEKCEO(46, number, false)); }
 // after its second character stands for the star text.
 // A name where a command names a file may be as long as the file layer
 // takes; any other names an element.
-int32_t read_name_rest(ValueText<kFileNameCharacters>& name) {
+[[gnu::hot]] int32_t read_name_rest(ValueText<kFileNameCharacters>& name) {
     const std::string& star = ci_line_buffer().star_text;
     const bool file_name = names_a_file();
     const int32_t longest = file_name ? kFileNameCharacters : kNameCharacters;
@@ -129,7 +129,7 @@ int32_t attribute_class(int32_t type_word) {
 
 }  // namespace
 
-int32_t scan_name(bool after_blank) {
+[[gnu::hot]] int32_t scan_name(bool after_blank) {
     const int32_t c = read_next();
     if (is_sentinel(c)) return kClassFailed;
     give_back();

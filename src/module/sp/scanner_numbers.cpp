@@ -72,7 +72,7 @@ int32_t second_part(int32_t separator, int32_t plain_class, int32_t pair_class, 
 
 }  // namespace
 
-int32_t scan_number(int32_t c, bool after_blank) {
+[[gnu::hot]] int32_t scan_number(int32_t c, bool after_blank) {
     ValueText<kNumberCharacters>& number = scanner_values().number;
     number.length = 0;
     if (c == '-') {
@@ -115,7 +115,7 @@ int32_t scan_sign(int32_t sign, bool after_blank) {
 
 // "=" and digits: a reference number, "=12" being (0, 12) and "=12/345"
 // (12, 345); an equals sign without digits stands alone.
-int32_t scan_reference() {
+[[gnu::hot]] int32_t scan_reference() {
     std::array<int32_t, 2>& reference = scanner_values().reference;
     int32_t c = read_next();
     if (is_sentinel(c)) return kClassFailed;

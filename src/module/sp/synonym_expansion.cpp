@@ -19,7 +19,7 @@ std::span<const int32_t> record_text(const SynonymSpace& space, int32_t at) {
 
 }  // namespace
 
-bool ci_synonym_to_expand(std::span<const int32_t> word, bool first_token) {
+[[gnu::hot]] bool ci_synonym_to_expand(std::span<const int32_t> word, bool first_token) {
     const SynonymSpace& space = synonym_space();
     if (!ci_line_buffer().synonyms_on || space.low > space.high || word.empty()) return false;
     int32_t position = 0;

@@ -106,7 +106,7 @@ bool records_hang_together(const SynonymSpace& space, std::vector<int32_t>& star
 
 }  // namespace
 
-SynonymSpace& synonym_space() {
+[[gnu::hot]] SynonymSpace& synonym_space() {
     static LastingRecord<SynonymSpace> record;
     SynonymSpace& space = record.get();
     const int32_t size = ci_limits().synonym_words;

@@ -34,7 +34,7 @@ void ci_restart_at_root() {
     if (ci_line_buffer().between_parses) ci_interpreter().graph = 0;
 }
 
-bool ci_at_root_start() {
+[[gnu::hot]] bool ci_at_root_start() {
     const CiInterpreter& state = ci_interpreter();
     return state.graph == 0 || (state.node == state.root_start && state.depth == 0);
 }

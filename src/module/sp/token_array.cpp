@@ -58,7 +58,7 @@ int32_t next_token() {
 
 }  // namespace
 
-void ci_tokenise() {
+[[gnu::hot]] void ci_tokenise() {
     CiLineBuffer& line = ci_line_buffer();
     CiTokenArray& tokens = ci_token_array();
     line.status = 0;
@@ -130,7 +130,7 @@ void ci_tokenise() {
     }
 }
 
-bool CIPLCE(std::span<const int32_t> value) {
+[[gnu::hot]] bool CIPLCE(std::span<const int32_t> value) {
     CiTokenArray& tokens = ci_token_array();
     if (tokens.current < 1) return false;
     const auto at = static_cast<std::size_t>(tokens.current);

@@ -5,7 +5,7 @@
 
 namespace krv {
 
-bool CISTOR(int32_t token_class) {
+[[gnu::hot]] bool CISTOR(int32_t token_class) {
     // Left uninitialised: only the first count words are written and read,
     // and clearing the whole buffer for every stored token showed in profiles.
     std::array<int32_t, kMaxTokenValueWords> words;

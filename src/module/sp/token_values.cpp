@@ -102,7 +102,7 @@ int32_t unpack_letters(std::span<const int32_t> words, int32_t count, std::span<
     return n;
 }
 
-int32_t token_value_words(int32_t token_class, std::span<int32_t, kMaxTokenValueWords> words) {
+[[gnu::hot]] int32_t token_value_words(int32_t token_class, std::span<int32_t, kMaxTokenValueWords> words) {
     int32_t count = 0;
     const auto copy_text = [&](const auto& buffer) {
         std::copy_n(buffer.text.begin(), buffer.length, words.begin());
@@ -128,7 +128,7 @@ int32_t token_value_words(int32_t token_class, std::span<int32_t, kMaxTokenValue
     return count;
 }
 
-void CISETV(int32_t token_class, int32_t length, std::span<const int32_t> value) {
+[[gnu::hot]] void CISETV(int32_t token_class, int32_t length, std::span<const int32_t> value) {
     if (token_class <= kClassWord) return;
     const auto available = static_cast<int32_t>(value.size());
     const int32_t n = std::clamp(length, 0, available);
@@ -148,7 +148,7 @@ void CISETV(int32_t token_class, int32_t length, std::span<const int32_t> value)
     }
 }
 
-void CICURT(int32_t token_class, int32_t length, std::span<const int32_t> value) {
+[[gnu::hot]] void CICURT(int32_t token_class, int32_t length, std::span<const int32_t> value) {
     if (ci_restore_owed() != nullptr && ci_owe_token_record(token_class, length, value)) return;
     scanner_values().token_class = token_class;
     if (token_class > kClassWord) {

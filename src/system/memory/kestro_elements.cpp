@@ -94,7 +94,7 @@ void HCPYEL(int32_t elmnt, int32_t area, int32_t& copy) {
     copy = kestro_handle(area, *slot);
 }
 
-bool HQEXST(int32_t elmnt) { return kestro_resolve(elmnt).has_value(); }
+[[gnu::hot]] bool HQEXST(int32_t elmnt) { return kestro_resolve(elmnt).has_value(); }
 
 int32_t HQTYPE(int32_t elmnt) {
     const std::optional<KestroRef> ref = kestro_resolve(elmnt);

@@ -138,7 +138,7 @@ struct KestroRef {
     KESTRO_Element* element;
     KESTRO_Links* links;  // nullptr outside tree areas
 };
-inline std::optional<KestroRef> kestro_resolve(int32_t handle) {
+[[gnu::hot]] inline std::optional<KestroRef> kestro_resolve(int32_t handle) {
     const int32_t area_number = kestro_area_part(handle);
     KESTRO_Area* area = kestro_area(area_number);
     if (area == nullptr) return std::nullopt;

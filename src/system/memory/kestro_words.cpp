@@ -46,7 +46,7 @@ std::optional<int32_t> read_start(int32_t routine, const KestroRef& ref, int32_t
 }
 
 // The 0-based first word of a write or insertion at iword (at most just after the last word).
-std::optional<int32_t> write_start(int32_t routine, const KestroRef& ref, int32_t iword) {
+[[gnu::hot]] std::optional<int32_t> write_start(int32_t routine, const KestroRef& ref, int32_t iword) {
     const int32_t n = ref.element->word_count;
     const int64_t pos = kestro_position(iword, n);
     if (pos < 1) {
@@ -132,7 +132,7 @@ int32_t HQLNIR(int32_t elmnt) {
     return ref ? ref->element->word_count : 0;
 }
 
-void HLENIR(int32_t elmnt, int32_t nir) {
+[[gnu::hot]] void HLENIR(int32_t elmnt, int32_t nir) {
     constexpr int32_t routine = kestro_routine::HLENIR;
     const std::optional<KestroRef> ref = kestro_element_or_report(routine, elmnt);
     if (!ref) return;
@@ -148,7 +148,7 @@ void HLENIR(int32_t elmnt, int32_t nir) {
     element.word_count = nir;
 }
 
-int32_t HGETI1(int32_t elmnt, int32_t iword) {
+[[gnu::hot]] int32_t HGETI1(int32_t elmnt, int32_t iword) {
     int32_t value = 0;
     get_words<int32_t>(kestro_routine::HGETI1, elmnt, iword, std::span(&value, 1), 1);
     return value;
@@ -176,7 +176,7 @@ void HPUTR1(int32_t elmnt, int32_t iword, float value) {
     put_words<float>(kestro_routine::HPUTR1, elmnt, iword, std::span(&value, 1), 1);
 }
 
-void HPUTIA(int32_t elmnt, int32_t iword, std::span<const int32_t> values, int32_t nwds) {
+[[gnu::hot]] void HPUTIA(int32_t elmnt, int32_t iword, std::span<const int32_t> values, int32_t nwds) {
     put_words<int32_t>(kestro_routine::HPUTIA, elmnt, iword, values, nwds);
 }
 
@@ -270,7 +270,7 @@ bool HCHPI1(int32_t elmnt, int32_t value, int32_t& pos) {
         pos);
 }
 
-std::span<int32_t> HQIXIR(int32_t elmnt) {
+[[gnu::hot]] std::span<int32_t> HQIXIR(int32_t elmnt) {
     const std::optional<KestroRef> ref = kestro_element_or_report(kestro_routine::HQIXIR, elmnt);
     if (!ref || ref->element->word_count == 0) return {};
     return {ref->element->words.get(), static_cast<std::size_t>(ref->element->word_count)};

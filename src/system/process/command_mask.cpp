@@ -120,7 +120,7 @@ void for_each_line(std::string_view text, Each each) {
     }
 }
 
-bool may_hide_anything(std::string_view text) {
+[[gnu::hot]] bool may_hide_anything(std::string_view text) {
     // A login begins with U and a later login is the word USER: a text
     // without the letter hides nothing, and most lines are such.
     if (std::none_of(text.begin(), text.end(), [](char c) { return c == 'U' || c == 'u'; })) return false;

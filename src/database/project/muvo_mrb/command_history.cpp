@@ -74,7 +74,7 @@ void give_line(std::string_view line, std::span<char> text, int32_t& length) {
 }
 
 // The line's bytes into the text, masked and cut as the slots keep lines.
-void put_stored_text(std::span<const int32_t> text, int32_t length, std::string& stored) {
+[[gnu::hot]] void put_stored_text(std::span<const int32_t> text, int32_t length, std::string& stored) {
     const std::size_t count = clamped_length(length, text.size());
     stored.resize(count);
     std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(count), stored.begin(),
@@ -88,7 +88,7 @@ void put_stored_text(std::span<const int32_t> text, int32_t length, std::string&
 
 }  // namespace
 
-CommandLineHistory& command_line_history() {
+[[gnu::hot]] CommandLineHistory& command_line_history() {
     HistoryRecord& record = history_record();
     if (record.waiting.count > 0) copy_waiting_stores(record.history, record.waiting);
     return record.history;
@@ -100,7 +100,7 @@ std::string command_history_text(std::span<const int32_t> text, int32_t length) 
     return stored;
 }
 
-void CMDPUT(std::span<const int32_t> text, int32_t length) {
+[[gnu::hot]] void CMDPUT(std::span<const int32_t> text, int32_t length) {
     CommandLineHistory& history = command_line_history();
     history.latest = history.latest % kCommandHistorySlots + 1;
     // Every line a macro runs comes here: the slot's own room takes it.

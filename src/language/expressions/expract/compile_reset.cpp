@@ -11,7 +11,7 @@
 
 namespace krv {
 
-void MLAINI() {
+[[gnu::hot]] void MLAINI() {
     const RoutineTrace<kDatabaseAccessFlag> trace("expract/MLAINI");
     ATPINI();
     EXAINI();

@@ -63,7 +63,7 @@ namespace {
 
 // Lines end at line feeds; a text ending in one has no empty last line, a
 // text without any is one line, possibly empty.
-void queue_lines(ZEKScope& scope, const CommandText& text) {
+[[gnu::hot]] void queue_lines(ZEKScope& scope, const CommandText& text) {
     SourceIterator& source = scope.sourceIterator();
     const std::span<const int32_t> codes = text.codes();
     auto start = codes.begin();
@@ -170,7 +170,7 @@ void zek_forget_secret_lines() {
     ci_forget_handled_line();
 }
 
-int32_t zek_drive_stack() {
+[[gnu::hot]] int32_t zek_drive_stack() {
     if (!zek_need_scope()) return 1;
     ZekRunState& state = zek_run_state();
     int32_t previous = zek_depth();
@@ -216,7 +216,7 @@ int32_t zek_drive_stack() {
     return 1;
 }
 
-int32_t ZEKDO1(std::string_view text, int32_t length) {
+[[gnu::hot]] int32_t ZEKDO1(std::string_view text, int32_t length) {
     if (!zek_need_scope()) return 1;
     const bool traced = zek_entry_tracing();
     TimerRecord timer{};

@@ -14,7 +14,7 @@ void ZEKPSL(std::span<const int32_t> codes, int32_t count) {
     zek_top_scope().pushLine(CommandText(codes.first(std::min(codes.size(), static_cast<std::size_t>(count)))), true);
 }
 
-void ZEKRDL(std::span<int32_t> buffer, int32_t& length) {
+[[gnu::hot]] void ZEKRDL(std::span<int32_t> buffer, int32_t& length) {
     length = -1;
     if (zek_need_scope()) zek_top_scope().readLine(buffer, length);
 }

@@ -35,7 +35,7 @@ constexpr std::array<std::string_view, 15> kKindNames = {
 
 ZEKBaseScope::~ZEKBaseScope() { delete_blocks(); }
 
-void ZEKBaseScope::delete_blocks() {
+[[gnu::hot]] void ZEKBaseScope::delete_blocks() {
     labels_.clear();
     while (!blocks_.empty()) blocks_.pop_back();
     current_block_index_ = -1;

@@ -199,7 +199,7 @@ void ZEKScope::forgetCurrentLine() {
     if (work_ != nullptr) std::fill(work_->line.begin(), work_->line.end(), 0);
 }
 
-void ZEKScope::processLines() {
+[[gnu::hot]] void ZEKScope::processLines() {
     // What a kept line left owed is written before anything else may read it.
     struct PayOnReturn {
         ~PayOnReturn() {
@@ -255,7 +255,7 @@ bool ZEKScope::read_and_filter() {
     return read_past_safe_point();
 }
 
-bool ZEKScope::read_past_safe_point() {
+[[gnu::hot]] bool ZEKScope::read_past_safe_point() {
     while (true) {
         // The number stays the last line's at the end: reports name the line
         // they show.
@@ -490,7 +490,7 @@ bool ZEKScope::filter_line(bool& take) {
 }
 
 template <typename Tests>
-bool ZEKScope::filter_with(const Tests& tests, bool& take) {
+[[gnu::hot]] bool ZEKScope::filter_with(const Tests& tests, bool& take) {
     ZekRunState& state = zek_run_state();
     if (tests.dollar_bracket()) {
         take = true;
@@ -619,7 +619,7 @@ void ZEKScope::trace_skipped_line() const {
     trace.printLine();
 }
 
-void ZEKScope::end_of_source() {
+[[gnu::hot]] void ZEKScope::end_of_source() {
     ZekRunState& state = zek_run_state();
     if (current_block_ != this) {
         const int32_t kind = current_block_->kind();
@@ -645,7 +645,7 @@ void ZEKScope::end_of_source() {
     }
 }
 
-bool ZEKScope::convert_current_line() {
+[[gnu::hot]] bool ZEKScope::convert_current_line() {
     const bool step_without_dollar = std::exchange(step_in_place_, false);
     const int32_t length = current_line_.length();
     if (length > kLineCharacters || (refused_line_ && !replaced_)) {
@@ -679,7 +679,7 @@ void ZEKScope::place_converted_line() {
     converted_count_ = current_line_.copyTo(work_->line, converted_count_);
 }
 
-void ZEKScope::process_taken_line() {
+[[gnu::hot]] void ZEKScope::process_taken_line() {
     ZekRunState& state = zek_run_state();
     const bool traced = state.trace_run_lines || state.trace_all_lines;
     if (traced) zek_line_trace().setLine(read_line_, line_number_, !replaced_ && mayRunElseIf());
@@ -741,7 +741,7 @@ void ZEKScope::process_taken_line() {
     if (traced) zek_line_trace().printLine();
 }
 
-bool ZEKScope::run_records() {
+[[gnu::hot]] bool ZEKScope::run_records() {
     ZekRunState& state = zek_run_state();
     const std::span<const int32_t> pairs(work_->pairs.data(), static_cast<std::size_t>(valid_words_));
     // A compiled line stands for its records only where their actions would
@@ -805,7 +805,7 @@ bool ZEKScope::run_records() {
     return !finished_;
 }
 
-void ZEKScope::readLine(std::span<int32_t> buffer, int32_t& length) {
+[[gnu::hot]] void ZEKScope::readLine(std::span<int32_t> buffer, int32_t& length) {
     // A line that does not fit is refused whole, never cut: its length comes
     // back above the buffer's size.
     const auto copy_out = [&](std::span<const int32_t> codes) {

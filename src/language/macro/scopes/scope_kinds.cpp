@@ -47,7 +47,7 @@ ZEKInteractiveScope::ZEKInteractiveScope(std::string name) : ZEKScope(std::move(
 
 void ZEKInteractiveScope::lineDone() { store_->clearTemporaries(); }
 
-void ZEKInteractiveScope::reset() {
+[[gnu::hot]] void ZEKInteractiveScope::reset() {
     // A line read but not run (the command ended at an error before it)
     // belongs to the command that ended, not to the next one.
     drop_line_in_hand();

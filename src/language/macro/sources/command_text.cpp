@@ -26,7 +26,7 @@ CommandTextPool& command_text_pool() {
 
 }  // namespace
 
-CommandText::Block* CommandText::take_block(std::size_t length) {
+[[gnu::hot]] CommandText::Block* CommandText::take_block(std::size_t length) {
     CommandTextPool& pool = command_text_pool();
     Block* block = nullptr;
     if (pool.free.empty()) {
@@ -41,7 +41,7 @@ CommandText::Block* CommandText::take_block(std::size_t length) {
     return block;
 }
 
-CommandText::CommandText(std::string_view bytes) {
+[[gnu::hot]] CommandText::CommandText(std::string_view bytes) {
     if (bytes.empty()) return;
     block_ = take_block(bytes.size());
     std::transform(bytes.begin(), bytes.end(), block_->codes.begin(),
@@ -63,7 +63,7 @@ CommandText& CommandText::operator=(CommandText&& other) noexcept {
     return *this;
 }
 
-void CommandText::give_back(Block* block) {
+[[gnu::hot]] void CommandText::give_back(Block* block) {
     // A free block is taken again for shorter lines too: what it held must
     // not stay in the part they leave.
     std::fill(block->codes.begin(), block->codes.end(), 0);
@@ -81,7 +81,7 @@ std::string CommandText::bytes() const {
     return text;
 }
 
-int32_t CommandText::copyTo(std::span<int32_t> out, int32_t n) const {
+[[gnu::hot]] int32_t CommandText::copyTo(std::span<int32_t> out, int32_t n) const {
     if (n < 0) zek_fatal_error("PRECONDITION Failed", 91, "intstring_code");
     const std::span<const int32_t> from = codes();
     const std::size_t count = std::min({from.size(), out.size(), static_cast<std::size_t>(n)});

@@ -37,7 +37,7 @@ bool SourceBuffer::getLine(int32_t n, CommandText& out) {
     return true;
 }
 
-bool SourceBuffer::load(int32_t n) {
+[[gnu::hot]] bool SourceBuffer::load(int32_t n) {
     if (!keep_ && lines_.size() > static_cast<std::size_t>(kDropAfter)) {
         first_line_ += static_cast<int32_t>(lines_.size()) - 1;
         lines_.erase(lines_.begin(), lines_.end() - 1);
@@ -102,7 +102,7 @@ void SourceIterator::release() {
     if (buffer->removeIterator()) zek_file_manager().deleteBuffer(buffer);
 }
 
-bool SourceIterator::nextLine(CommandText& out, int32_t& line) {
+[[gnu::hot]] bool SourceIterator::nextLine(CommandText& out, int32_t& line) {
     line = current_;
     if (buffer_ == nullptr || !buffer_->getLine(current_, out)) return false;
     ++current_;
@@ -124,11 +124,11 @@ void SourceIterator::keepLines() {
     if (buffer_ != nullptr) buffer_->keepLines();
 }
 
-void SourceIterator::appendLine(const CommandText& text) {
+[[gnu::hot]] void SourceIterator::appendLine(const CommandText& text) {
     if (buffer_ != nullptr) buffer_->appendLine(text);
 }
 
-void SourceIterator::clear() {
+[[gnu::hot]] void SourceIterator::clear() {
     if (buffer_ != nullptr) buffer_->clear(current_);
 }
 

@@ -359,18 +359,9 @@ void substitute(std::vector<int32_t>& text, std::size_t capacity) {
     if (multibyte) cut_multibyte_marks(text);
 }
 
-}  // namespace
-
-void substituteLine(std::span<int32_t> line, int32_t capacity, int32_t& length) {
-    const std::size_t room = std::min(line.size(), static_cast<std::size_t>(std::max(capacity, 0)));
-    const std::size_t used = std::min(room, static_cast<std::size_t>(std::max(length, 0)));
-    // Most lines hold no "$" and stay as they are; only a multibyte project
-    // changes a line without one.
-    const auto last = line.begin() + static_cast<std::ptrdiff_t>(used);
-    if (UQMBYT() <= 0 && std::find(line.begin(), last, kDollar) == last) {
-        length = static_cast<int32_t>(used);
-        return;
-    }
+// Out of the line's way: the test of a line without "$" stays small in the
+// hot text.
+[[gnu::noinline]] void substitute_into(std::span<int32_t> line, std::size_t room, std::size_t used, int32_t& length) {
     std::vector<int32_t> text(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(used));
     try {
         substitute(text, room);
@@ -383,11 +374,26 @@ void substituteLine(std::span<int32_t> line, int32_t capacity, int32_t& length) 
     length = static_cast<int32_t>(text.size());
 }
 
+}  // namespace
+
+[[gnu::hot]] void substituteLine(std::span<int32_t> line, int32_t capacity, int32_t& length) {
+    const std::size_t room = std::min(line.size(), static_cast<std::size_t>(std::max(capacity, 0)));
+    const std::size_t used = std::min(room, static_cast<std::size_t>(std::max(length, 0)));
+    // Most lines hold no "$" and stay as they are; only a multibyte project
+    // changes a line without one.
+    const auto last = line.begin() + static_cast<std::ptrdiff_t>(used);
+    if (UQMBYT() <= 0 && std::find(line.begin(), last, kDollar) == last) {
+        length = static_cast<int32_t>(used);
+        return;
+    }
+    substitute_into(line, room, used, length);
+}
+
 }  // namespace krv
 
 namespace krv {
 
-int32_t zek_substitute_variables(ZEKScope& /*scope*/, std::span<int32_t> line, int32_t length) {
+[[gnu::hot]] int32_t zek_substitute_variables(ZEKScope& /*scope*/, std::span<int32_t> line, int32_t length) {
     substituteLine(line, static_cast<int32_t>(line.size()), length);
     return length;
 }

@@ -52,7 +52,7 @@ LineReaderState& line_reader_state() {
     return state;
 }
 
-void IMCURA(std::span<int32_t> buffer, int32_t maximum, int32_t& length, int32_t& status) {
+[[gnu::hot]] void IMCURA(std::span<int32_t> buffer, int32_t maximum, int32_t& length, int32_t& status) {
     status = 0;
     // Characters offered for editing are not taken up: the line stands on its own.
     const int32_t room = std::clamp<int32_t>(maximum, 0, narrow<int32_t>(buffer.size()));
