@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -38,15 +39,31 @@ public:
     bool flush();
 
     bool writeChar(char value);
-    bool writeInt(int32_t value);
+    bool writeInt(int32_t value) {
+        if (quickWrite(value)) [[likely]] return true;
+        return writeIntItem(value);
+    }
     bool writeUInt(uint32_t value);
-    bool writeBool(bool value);
+    bool writeBool(bool value) {
+        if (quickWrite(value ? 1 : 0)) [[likely]] return true;
+        return writeBoolItem(value);
+    }
     bool writeDouble(double value);
     bool writeString(std::string_view text);
 
     // On failure the value is left as it was (a text is left empty).
-    bool readInt(int32_t& value);
-    bool readBool(bool& value);
+    bool readInt(int32_t& value) {
+        if (quickRead(value)) [[likely]] return true;
+        return readIntItem(value);
+    }
+    bool readBool(bool& value) {
+        int32_t word = 0;
+        if (quickRead(word)) [[likely]] {
+            value = word != 0;
+            return true;
+        }
+        return readBoolItem(value);
+    }
     bool readDouble(double& value);
     // A negative length, or one above most, is refused before anything is
     // read past it.
@@ -56,6 +73,26 @@ public:
 
 private:
     static constexpr std::size_t kRunBytes = 4'096;
+    // A word of a stream in runs, with no log line to write, that fits in
+    // the run or is there in it: what the item routines would do, without
+    // their call. A switch of 10,000 globals is some 200,000 of them.
+    bool quickWrite(int32_t value) {
+        if (!quick_ || refused_ || held_ + sizeof value > kRunBytes || (!writing_ && held_ != 0)) return false;
+        writing_ = true;
+        std::memcpy(run_.data() + held_, &value, sizeof value);
+        held_ += sizeof value;
+        return true;
+    }
+    bool quickRead(int32_t& value) {
+        if (!quick_ || writing_ || held_ - read_ < sizeof value) return false;
+        std::memcpy(&value, run_.data() + read_, sizeof value);
+        read_ += sizeof value;
+        return true;
+    }
+    bool writeIntItem(int32_t value);
+    bool writeBoolItem(bool value);
+    bool readIntItem(int32_t& value);
+    bool readBoolItem(bool& value);
     bool writeWord(int32_t value);
     bool writeRun(const void* bytes, std::size_t n);
     bool readWord(int32_t& value);
@@ -66,6 +103,7 @@ private:
 
     int32_t token_;
     bool runs_;
+    bool quick_;  // in runs, and the debug switch off as the stream was made
     bool refused_ = false;
     bool writing_ = false;
     std::size_t held_ = 0;   // bytes gathered to write, or taken to read
