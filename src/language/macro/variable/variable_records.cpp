@@ -106,6 +106,9 @@ private:
         int32_t count = 0;
         if (!in_.readInt(record_.iteration) || !in_.readInt(count)) return zek_record::unreadable;
         if (count < 0) return zek_record::invalid;
+        // The count comes from the file: room for a bounded number at first.
+        constexpr int32_t kReservedElements = 4'096;
+        record_.elements.reserve(static_cast<std::size_t>(std::min(count, kReservedElements)));
         for (int32_t i = 0; i < count; ++i) {
             auto& [index, token] = record_.elements.emplace_back();
             if (!in_.readInt(index) || !in_.readInt(token)) return zek_record::unreadable;
@@ -139,11 +142,16 @@ private:
 
 }  // namespace
 
+// A restore checks every name and type name it reads: ASCII characters are
+// told apart without the locale's routine, whose answer for them is the same.
 bool zek_engine_name(std::string_view name) {
     if (name.empty() || name.size() > static_cast<std::size_t>(kLongestName)) return false;
     if (std::isdigit(static_cast<unsigned char>(name.front())) != 0) return false;
-    return std::all_of(name.begin(), name.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; });
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80) return std::isalnum(byte) != 0;
+        return (byte >= '0' && byte <= '9') || ((byte | 0x20) >= 'a' && (byte | 0x20) <= 'z') || c == '_';
+    });
 }
 
 namespace {

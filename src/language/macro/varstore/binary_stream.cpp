@@ -141,13 +141,13 @@ bool ZEKBinaryStream::writeBoolItem(bool value) {
     return writeWord(value ? 1 : 0);
 }
 
-bool ZEKBinaryStream::writeDouble(double value) {
+bool ZEKBinaryStream::writeDoubleItem(double value) {
     const auto single = static_cast<float>(value);
     if (debugging()) zek_log_line("WRITE J double: " + number_text(single));
     return writeWord(std::bit_cast<int32_t>(single));
 }
 
-bool ZEKBinaryStream::writeString(std::string_view text) {
+bool ZEKBinaryStream::writeStringItem(std::string_view text) {
     const auto n = static_cast<int32_t>(text.size());
     if (debugging()) zek_log_line("WRITE " + text_item(n, "   ", text));
     if (!writeWord(n)) return false;
@@ -170,7 +170,7 @@ bool ZEKBinaryStream::readBoolItem(bool& value) {
     return ok;
 }
 
-bool ZEKBinaryStream::readDouble(double& value) {
+bool ZEKBinaryStream::readDoubleItem(double& value) {
     int32_t word = 0;
     const bool ok = readWord(word);
     if (ok) value = std::bit_cast<float>(word);
@@ -188,7 +188,7 @@ bool ZEKBinaryStream::readString(std::string& text, int32_t most) {
     return readBytes(text, n);
 }
 
-bool ZEKBinaryStream::readBytes(std::string& text, int32_t n) {
+bool ZEKBinaryStream::readBytesItem(std::string& text, int32_t n) {
     text.clear();
     if (n < 0) return false;
     std::string read(static_cast<std::size_t>(n), '\0');

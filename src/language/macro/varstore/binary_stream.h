@@ -11,6 +11,7 @@
 // else reads or closes its file token.
 // Implemented in binary_stream.cpp.
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -39,24 +40,30 @@ public:
     bool flush();
 
     bool writeChar(char value);
-    bool writeInt(int32_t value) {
+    [[gnu::always_inline]] bool writeInt(int32_t value) {
         if (quickWrite(value)) [[likely]] return true;
         return writeIntItem(value);
     }
     bool writeUInt(uint32_t value);
-    bool writeBool(bool value) {
+    [[gnu::always_inline]] bool writeBool(bool value) {
         if (quickWrite(value ? 1 : 0)) [[likely]] return true;
         return writeBoolItem(value);
     }
-    bool writeDouble(double value);
-    bool writeString(std::string_view text);
+    [[gnu::always_inline]] bool writeDouble(double value) {
+        if (quickWrite(std::bit_cast<int32_t>(static_cast<float>(value)))) [[likely]] return true;
+        return writeDoubleItem(value);
+    }
+    [[gnu::always_inline]] bool writeString(std::string_view text) {
+        if (quickWrite(text)) [[likely]] return true;
+        return writeStringItem(text);
+    }
 
     // On failure the value is left as it was (a text is left empty).
-    bool readInt(int32_t& value) {
+    [[gnu::always_inline]] bool readInt(int32_t& value) {
         if (quickRead(value)) [[likely]] return true;
         return readIntItem(value);
     }
-    bool readBool(bool& value) {
+    [[gnu::always_inline]] bool readBool(bool& value) {
         int32_t word = 0;
         if (quickRead(word)) [[likely]] {
             value = word != 0;
@@ -64,26 +71,51 @@ public:
         }
         return readBoolItem(value);
     }
-    bool readDouble(double& value);
+    [[gnu::always_inline]] bool readDouble(double& value) {
+        int32_t word = 0;
+        if (quickRead(word)) [[likely]] {
+            value = std::bit_cast<float>(word);
+            return true;
+        }
+        return readDoubleItem(value);
+    }
     // A negative length, or one above most, is refused before anything is
     // read past it.
     bool readString(std::string& text, int32_t most = kZekLongestStreamText);
     // n bytes that follow a length the caller has read and checked.
-    bool readBytes(std::string& text, int32_t n);
+    [[gnu::always_inline]] bool readBytes(std::string& text, int32_t n) {
+        if (quick_ && !writing_ && n > 0 && held_ - read_ >= static_cast<std::size_t>(n)) [[likely]] {
+            text.assign(reinterpret_cast<const char*>(run_.data() + read_), static_cast<std::size_t>(n));
+            read_ += static_cast<std::size_t>(n);
+            return true;
+        }
+        return readBytesItem(text, n);
+    }
 
 private:
     static constexpr std::size_t kRunBytes = 4'096;
     // A word of a stream in runs, with no log line to write, that fits in
     // the run or is there in it: what the item routines would do, without
     // their call. A switch of 10,000 globals is some 200,000 of them.
-    bool quickWrite(int32_t value) {
+    [[gnu::always_inline]] bool quickWrite(int32_t value) {
         if (!quick_ || refused_ || held_ + sizeof value > kRunBytes || (!writing_ && held_ != 0)) return false;
         writing_ = true;
         std::memcpy(run_.data() + held_, &value, sizeof value);
         held_ += sizeof value;
         return true;
     }
-    bool quickRead(int32_t& value) {
+    [[gnu::always_inline]] bool quickWrite(std::string_view text) {
+        const auto n = static_cast<int32_t>(text.size());
+        if (!quick_ || refused_ || held_ + sizeof n + text.size() > kRunBytes || (!writing_ && held_ != 0)) {
+            return false;
+        }
+        writing_ = true;
+        std::memcpy(run_.data() + held_, &n, sizeof n);
+        if (n > 0) std::memcpy(run_.data() + held_ + sizeof n, text.data(), text.size());
+        held_ += sizeof n + text.size();
+        return true;
+    }
+    [[gnu::always_inline]] bool quickRead(int32_t& value) {
         if (!quick_ || writing_ || held_ - read_ < sizeof value) return false;
         std::memcpy(&value, run_.data() + read_, sizeof value);
         read_ += sizeof value;
@@ -93,6 +125,10 @@ private:
     bool writeBoolItem(bool value);
     bool readIntItem(int32_t& value);
     bool readBoolItem(bool& value);
+    bool writeStringItem(std::string_view text);
+    bool writeDoubleItem(double value);
+    bool readDoubleItem(double& value);
+    bool readBytesItem(std::string& text, int32_t n);
     bool writeWord(int32_t value);
     bool writeRun(const void* bytes, std::size_t n);
     bool readWord(int32_t& value);

@@ -15,7 +15,7 @@ int32_t zek_read_saved_block(ZEKBinaryStream& in, bool with_counter, ZekSavedBlo
     if (!in.readInt(count)) return zek_record::unreadable;
     if (block.counter < 0 || count < 0) return zek_record::invalid;
     // The count comes from the file: room for a bounded number at first.
-    constexpr int32_t kReservedRecords = 1 << 15;
+    constexpr int32_t kReservedRecords = 1 << 17;
     block.records.reserve(static_cast<std::size_t>(std::min(count, kReservedRecords)));
     for (int32_t i = 0; i < count; ++i) {
         ZEKSavedRecord& record = block.records.emplace_back();
