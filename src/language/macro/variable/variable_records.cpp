@@ -62,12 +62,13 @@ public:
             !in_.readInt(record_.undeletable)) {
             return zek_record::unreadable;
         }
-        if (const int32_t status = text(record_.type_name); status != zek_record::done) return status;
+        int32_t built_in = -1;
+        if (const int32_t status = type_name(built_in); status != zek_record::done) return status;
         if (record_.token < 1 || record_.undeletable < 0 || record_.undeletable > kMostHolds ||
-            !zek_engine_name(record_.type_name)) {
+            (built_in < 0 && !zek_engine_name(record_.type_name))) {
             return zek_record::invalid;
         }
-        record_.code = ZEKVariable::typeCodeOf(record_.type_name);
+        record_.code = built_in >= 0 ? built_in : ZEKVariable::typeCodeOf(record_.type_name);
         if (record_.code < 0) return zek_record::unknown_type;
         switch (record_.code) {
             case zek_type::any: return zek_record::invalid;
@@ -84,6 +85,23 @@ public:
     }
 
 private:
+    // The type name; built_in takes the code of a built-in type's name read
+    // from the stream's run, which needs neither the name check nor the
+    // look-up of object types.
+    int32_t type_name(int32_t& built_in) {
+        int32_t length = 0;
+        if (!in_.readInt(length)) return zek_record::unreadable;
+        if (length < 0 || length > kLongestName) return zek_record::invalid;
+        if (const std::string_view bytes = in_.takeInRun(length); !bytes.empty()) {
+            record_.type_name.assign(bytes);
+            for (int32_t code = zek_type::untyped; code <= zek_type::reference; ++code) {
+                if (bytes == built_in_name(code)) built_in = code;
+            }
+            return zek_record::done;
+        }
+        return in_.readBytes(record_.type_name, length) ? zek_record::done : zek_record::unreadable;
+    }
+
     int32_t text(std::string& out) {
         int32_t length = 0;
         if (!in_.readInt(length)) return zek_record::unreadable;

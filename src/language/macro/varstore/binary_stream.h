@@ -129,6 +129,19 @@ private:
     bool writeDoubleItem(double value);
     bool readDoubleItem(double& value);
     bool readBytesItem(std::string& text, int32_t n);
+
+public:
+    // The next n bytes, taken, when a stream in runs without log lines has
+    // them in its run; otherwise empty and nothing taken (readBytes reads
+    // them). The view lasts until the next read.
+    std::string_view takeInRun(int32_t n) {
+        if (!quick_ || writing_ || n <= 0 || held_ - read_ < static_cast<std::size_t>(n)) return {};
+        const std::string_view bytes(reinterpret_cast<const char*>(run_.data() + read_), static_cast<std::size_t>(n));
+        read_ += static_cast<std::size_t>(n);
+        return bytes;
+    }
+
+private:
     bool writeWord(int32_t value);
     bool writeRun(const void* bytes, std::size_t n);
     bool readWord(int32_t& value);
