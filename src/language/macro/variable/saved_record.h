@@ -16,6 +16,7 @@
 
 namespace krv {
 
+class ZEKBinaryStream;
 class ZEKObjectDefinition;
 class ZEKVariable;
 
@@ -38,6 +39,7 @@ struct ZEKSavedRecord {
     bool set = false;
     bool lvalue = true;
     int32_t undeletable = 0;
+    // As read; a built-in type's name may be left out (the code says it).
     std::string type_name;
     int32_t code = 0;
     ZEKObjectDefinition* definition = nullptr;
@@ -56,6 +58,9 @@ struct ZEKSavedRecord {
         for (const auto& [name, part] : members) visit(part);
     }
 };
+
+// ZEKVariable::restoreFrom into a record as it was made.
+int32_t zek_read_new_record(ZEKBinaryStream& in, ZEKSavedRecord& record);
 
 // Which parts and targets a save writes: those it answers true for.
 using ZekSavedFilter = std::function<bool(const ZEKVariable*)>;

@@ -87,16 +87,16 @@ public:
 private:
     // The type name; built_in takes the code of a built-in type's name read
     // from the stream's run, which needs neither the name check nor the
-    // look-up of object types.
+    // look-up of object types, and is not kept: the code says it.
     int32_t type_name(int32_t& built_in) {
         int32_t length = 0;
         if (!in_.readInt(length)) return zek_record::unreadable;
         if (length < 0 || length > kLongestName) return zek_record::invalid;
         if (const std::string_view bytes = in_.takeInRun(length); !bytes.empty()) {
-            record_.type_name.assign(bytes);
             for (int32_t code = zek_type::untyped; code <= zek_type::reference; ++code) {
                 if (bytes == built_in_name(code)) built_in = code;
             }
+            if (built_in < 0) record_.type_name.assign(bytes);
             return zek_record::done;
         }
         return in_.readBytes(record_.type_name, length) ? zek_record::done : zek_record::unreadable;
@@ -502,6 +502,8 @@ int32_t ZEKVariable::restoreFrom(ZEKBinaryStream& in, ZEKSavedRecord& record) {
     record = ZEKSavedRecord{};
     return RecordReader(in, record).read();
 }
+
+int32_t zek_read_new_record(ZEKBinaryStream& in, ZEKSavedRecord& record) { return RecordReader(in, record).read(); }
 
 ZEKVariable* ZEKVariable::restored(const ZEKSavedRecord& record) {
     static constexpr int32_t kNoCharacter = 0;

@@ -19,7 +19,7 @@ int32_t zek_read_saved_block(ZEKBinaryStream& in, bool with_counter, ZekSavedBlo
     block.records.reserve(static_cast<std::size_t>(std::min(count, kReservedRecords)));
     for (int32_t i = 0; i < count; ++i) {
         ZEKSavedRecord& record = block.records.emplace_back();
-        const int32_t status = ZEKVariable::restoreFrom(in, record);
+        const int32_t status = zek_read_new_record(in, record);
         if (status == zek_record::unknown_type && unknown_type != nullptr) *unknown_type = record.type_name;
         if (status != zek_record::done) return status;
     }
