@@ -1,5 +1,6 @@
 #include "language/macro/tables/token_ptr_hash.h"
 
+#include <utility>
 #include <vector>
 
 #include "language/macro/diagnostics/engine_diagnostics.h"
@@ -143,6 +144,23 @@ void TokenPtrHash::clear() {
             if (heads_[bucket] != variable) continue;
             unlink(variable);
             if (variable->token_ > 0) variable->reset();
+        }
+    }
+}
+
+void TokenPtrHash::tableOrder(std::vector<ZEKVariable*>& variables) const {
+    variables.clear();
+    if (count_ == 0) return;
+    variables.reserve(static_cast<std::size_t>(count_));
+    if (large_ != nullptr) {
+        std::vector<std::pair<int32_t, ZEKVariable*>> entries;
+        large_->table_order(entries);
+        for (const auto& [token, variable] : entries) variables.push_back(variable);
+        return;
+    }
+    for (uint32_t bucket = 0; bucket <= mask_; ++bucket) {
+        for (ZEKVariable* variable = heads_[bucket]; variable != nullptr; variable = variable->next_) {
+            variables.push_back(variable);
         }
     }
 }

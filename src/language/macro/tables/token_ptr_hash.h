@@ -67,6 +67,9 @@ public:
     // emptied back into the pool since. The run is emptied. A large table
     // only (takesRuns).
     void eraseRun(std::vector<LargeIndex::Sorted>& run);
+    // Every variable in the order a TokenPtrHashIterator walks them, for a
+    // caller that changes nothing while it reads them.
+    void tableOrder(std::vector<ZEKVariable*>& variables) const;
     // Every variable, bucket by bucket from each chain's head: its destructor
     // runs, it leaves the table and it is emptied back into the pool.
     void clear();

@@ -16,6 +16,7 @@
 
 namespace krv {
 
+class ZEKBinaryStream;
 class ZEKObjectDefinition;
 class ZEKVariable;
 
@@ -38,6 +39,7 @@ struct ZEKSavedRecord {
     bool set = false;
     bool lvalue = true;
     int32_t undeletable = 0;
+    // As read; a built-in type's name may be left out (the code says it).
     std::string type_name;
     int32_t code = 0;
     ZEKObjectDefinition* definition = nullptr;
@@ -57,6 +59,9 @@ struct ZEKSavedRecord {
     }
 };
 
+// ZEKVariable::restoreFrom into a record as it was made.
+int32_t zek_read_new_record(ZEKBinaryStream& in, ZEKSavedRecord& record);
+
 // Which parts and targets a save writes: those it answers true for.
 using ZekSavedFilter = std::function<bool(const ZEKVariable*)>;
 // The variable a restored token now names, or null.
@@ -66,14 +71,52 @@ using ZekTokenLookup = std::function<ZEKVariable*(int32_t)>;
 // names of variables, members and types a restore accepts.
 bool zek_engine_name(std::string_view name);
 
+// Where each record of a block is, by its token: filled by the check, so
+// that the linking after it finds a part's record without a table lookup.
+// Open addressing over twice as many slots as records.
+class ZekRecordIndex {
+public:
+    // The record's place in the block; -1 when no record has the token.
+    int32_t find(int32_t token) const {
+        if (slots_.empty()) return -1;
+        for (uint32_t at = home(token);; at = (at + 1) & mask_) {
+            const Slot& slot = slots_[at];
+            if (slot.place < 0 || slot.token == token) return slot.place;
+        }
+    }
+    bool filled() const { return filled_; }
+
+private:
+    friend class ZekRecordChecker;
+    struct Slot {
+        int32_t token = 0;
+        int32_t place = -1;
+    };
+    uint32_t home(int32_t token) const { return (static_cast<uint32_t>(token) * 2654435769u) >> shift_; }
+    // Room for count records.
+    void make_room(std::size_t count);
+    // False when the token is there already.
+    bool enter(int32_t token, int32_t place);
+
+    bool filled_ = false;
+    std::vector<Slot> slots_;
+    uint32_t mask_ = 0;
+    uint32_t shift_ = 32;
+};
+
 // Whether a block of records hangs together: tokens unique, at most the
 // counter and none that outside knows, every part a record's (or, when outside is given, a token it
 // knows), held by one holder and never in a ring, every target known, every
-// name unique and naming a record that nothing holds.
+// name unique and naming a record that nothing holds. index, when given, is
+// filled by the check that walks the records by their places (the one a
+// module switch uses); it answers nothing after the others.
 bool zek_records_consistent(std::span<const ZEKSavedRecord> records, int32_t counter,
                             std::span<const std::pair<std::string, int32_t>> names,
-                            const std::function<bool(int32_t)>& outside = {});
-// Tests only: false checks through the hash maps of the first version.
-void zek_set_flat_record_check(bool on);
+                            const std::function<bool(int32_t)>& outside = {}, ZekRecordIndex* index = nullptr);
+
+// Tests only: the check of the first version through hash maps, the one
+// through sorted arrays that followed, and the one by places.
+enum class ZekRecordCheck { maps, sorted, by_place };
+void zek_set_record_check(ZekRecordCheck check);
 
 }  // namespace krv

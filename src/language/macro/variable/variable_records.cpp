@@ -6,9 +6,11 @@
 // So a truncated or altered file is refused before anything live changes,
 // where linking as it reads would end the process on the first bad token.
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <climits>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -60,12 +62,13 @@ public:
             !in_.readInt(record_.undeletable)) {
             return zek_record::unreadable;
         }
-        if (const int32_t status = text(record_.type_name); status != zek_record::done) return status;
+        int32_t built_in = -1;
+        if (const int32_t status = type_name(built_in); status != zek_record::done) return status;
         if (record_.token < 1 || record_.undeletable < 0 || record_.undeletable > kMostHolds ||
-            !zek_engine_name(record_.type_name)) {
+            (built_in < 0 && !zek_engine_name(record_.type_name))) {
             return zek_record::invalid;
         }
-        record_.code = ZEKVariable::typeCodeOf(record_.type_name);
+        record_.code = built_in >= 0 ? built_in : ZEKVariable::typeCodeOf(record_.type_name);
         if (record_.code < 0) return zek_record::unknown_type;
         switch (record_.code) {
             case zek_type::any: return zek_record::invalid;
@@ -82,6 +85,23 @@ public:
     }
 
 private:
+    // The type name; built_in takes the code of a built-in type's name read
+    // from the stream's run, which needs neither the name check nor the
+    // look-up of object types, and is not kept: the code says it.
+    int32_t type_name(int32_t& built_in) {
+        int32_t length = 0;
+        if (!in_.readInt(length)) return zek_record::unreadable;
+        if (length < 0 || length > kLongestName) return zek_record::invalid;
+        if (const std::string_view bytes = in_.takeInRun(length); !bytes.empty()) {
+            for (int32_t code = zek_type::untyped; code <= zek_type::reference; ++code) {
+                if (bytes == built_in_name(code)) built_in = code;
+            }
+            if (built_in < 0) record_.type_name.assign(bytes);
+            return zek_record::done;
+        }
+        return in_.readBytes(record_.type_name, length) ? zek_record::done : zek_record::unreadable;
+    }
+
     int32_t text(std::string& out) {
         int32_t length = 0;
         if (!in_.readInt(length)) return zek_record::unreadable;
@@ -104,6 +124,9 @@ private:
         int32_t count = 0;
         if (!in_.readInt(record_.iteration) || !in_.readInt(count)) return zek_record::unreadable;
         if (count < 0) return zek_record::invalid;
+        // The count comes from the file: room for a bounded number at first.
+        constexpr int32_t kReservedElements = 4'096;
+        record_.elements.reserve(static_cast<std::size_t>(std::min(count, kReservedElements)));
         for (int32_t i = 0; i < count; ++i) {
             auto& [index, token] = record_.elements.emplace_back();
             if (!in_.readInt(index) || !in_.readInt(token)) return zek_record::unreadable;
@@ -137,16 +160,21 @@ private:
 
 }  // namespace
 
+// A restore checks every name and type name it reads: ASCII characters are
+// told apart without the locale's routine, whose answer for them is the same.
 bool zek_engine_name(std::string_view name) {
     if (name.empty() || name.size() > static_cast<std::size_t>(kLongestName)) return false;
     if (std::isdigit(static_cast<unsigned char>(name.front())) != 0) return false;
-    return std::all_of(name.begin(), name.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; });
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80) return std::isalnum(byte) != 0;
+        return (byte >= '0' && byte <= '9') || ((byte | 0x20) >= 'a' && (byte | 0x20) <= 'z') || c == '_';
+    });
 }
 
 namespace {
 
-bool flat_record_check = true;
+ZekRecordCheck record_check = ZekRecordCheck::by_place;
 
 // The check through hash maps, kept for the tests that compare it with the
 // flat one.
@@ -279,17 +307,148 @@ bool consistent_flat(std::span<const ZEKSavedRecord> records, int32_t counter,
 
 }  // namespace
 
-void zek_set_flat_record_check(bool on) { flat_record_check = on; }
+void ZekRecordIndex::make_room(std::size_t count) {
+    const std::size_t slots = std::bit_ceil(std::max<std::size_t>(count * 2, 16));
+    slots_.assign(slots, Slot{});
+    mask_ = static_cast<uint32_t>(slots - 1);
+    shift_ = 32 - static_cast<uint32_t>(std::countr_zero(slots));
+}
+
+bool ZekRecordIndex::enter(int32_t token, int32_t place) {
+    uint32_t at = home(token);
+    for (; slots_[at].place >= 0; at = (at + 1) & mask_) {
+        if (slots_[at].token == token) return false;
+    }
+    slots_[at] = Slot{token, place};
+    return true;
+}
+
+// The same answer from the records' places: each token's place in an open
+// table, each part's holder by the part's place, the names' uniqueness in
+// another open table. Nothing is sorted but the few names of an object's
+// members.
+class ZekRecordChecker {
+public:
+    ZekRecordChecker(std::span<const ZEKSavedRecord> records, const std::function<bool(int32_t)>& outside,
+                     ZekRecordIndex& index)
+        : records_(records), outside_(outside), index_(index) {}
+
+    bool check(int32_t counter, std::span<const std::pair<std::string, int32_t>> names) {
+        if (!place_tokens(counter)) return false;
+        holder_.assign(records_.size(), -1);
+        std::vector<std::string_view> member_names;
+        for (std::size_t i = 0; i < records_.size(); ++i) {
+            const ZEKSavedRecord& record = records_[i];
+            for (const auto& [at, token] : record.elements) {
+                if (!hold(i, token)) return false;
+            }
+            member_names.clear();
+            for (const auto& [name, token] : record.members) {
+                if (!hold(i, token)) return false;
+                member_names.push_back(name);
+            }
+            if (member_names.size() > 1) {
+                std::sort(member_names.begin(), member_names.end());
+                if (std::adjacent_find(member_names.begin(), member_names.end()) != member_names.end()) return false;
+            }
+            if (record.code == zek_type::reference && !known(record.target)) return false;
+        }
+        std::sort(held_outside_.begin(), held_outside_.end());
+        if (std::adjacent_find(held_outside_.begin(), held_outside_.end()) != held_outside_.end()) return false;
+        return no_rings() && names_hang_together(names);
+    }
+
+private:
+    bool place_tokens(int32_t counter) {
+        index_.make_room(records_.size());
+        for (std::size_t i = 0; i < records_.size(); ++i) {
+            const int32_t token = records_[i].token;
+            if (token > counter || (outside_ && outside_(token))) return false;
+            if (!index_.enter(token, static_cast<int32_t>(i))) return false;
+        }
+        index_.filled_ = true;
+        return true;
+    }
+
+    bool known(int32_t token) const { return index_.find(token) >= 0 || (outside_ && outside_(token)); }
+
+    bool hold(std::size_t owner, int32_t part) {
+        if (part == records_[owner].token) return false;
+        if (const int32_t at = index_.find(part); at >= 0) {
+            int32_t& holder = holder_[static_cast<std::size_t>(at)];
+            if (holder >= 0) return false;
+            holder = static_cast<int32_t>(owner);
+            return true;
+        }
+        if (!outside_ || !outside_(part)) return false;
+        held_outside_.push_back(part);
+        return true;
+    }
+
+    // Each chain of holders walked once: a place met again on the walk under
+    // way closes a ring, one settled before ends the walk.
+    bool no_rings() const {
+        enum : uint8_t { unseen, on_walk, settled };
+        std::vector<uint8_t> state(records_.size(), unseen);
+        std::vector<int32_t> walk;
+        for (std::size_t first = 0; first < records_.size(); ++first) {
+            if (state[first] != unseen) continue;
+            walk.clear();
+            for (int32_t at = static_cast<int32_t>(first); at >= 0; at = holder_[static_cast<std::size_t>(at)]) {
+                uint8_t& seen = state[static_cast<std::size_t>(at)];
+                if (seen == on_walk) return false;
+                if (seen == settled) break;
+                seen = on_walk;
+                walk.push_back(at);
+            }
+            for (const int32_t at : walk) state[static_cast<std::size_t>(at)] = settled;
+        }
+        return true;
+    }
+
+    bool names_hang_together(std::span<const std::pair<std::string, int32_t>> names) const {
+        std::vector<int32_t> slots(std::bit_ceil(names.size() * 2 + 2), -1);
+        const auto mask = slots.size() - 1;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const auto& [name, token] = names[i];
+            const int32_t at = index_.find(token);
+            if (!zek_engine_name(name) || at < 0 || holder_[static_cast<std::size_t>(at)] >= 0) return false;
+            std::size_t slot = std::hash<std::string_view>{}(name) & mask;
+            for (; slots[slot] >= 0; slot = (slot + 1) & mask) {
+                if (names[static_cast<std::size_t>(slots[slot])].first == name) return false;
+            }
+            slots[slot] = static_cast<int32_t>(i);
+        }
+        return true;
+    }
+
+    std::span<const ZEKSavedRecord> records_;
+    const std::function<bool(int32_t)>& outside_;
+    ZekRecordIndex& index_;
+    std::vector<int32_t> holder_;        // by place: the holder's place, -1 for none
+    std::vector<int32_t> held_outside_;  // the parts held that outside knows
+};
+
+void zek_set_record_check(ZekRecordCheck check) { record_check = check; }
 
 bool zek_records_consistent(std::span<const ZEKSavedRecord> records, int32_t counter,
                             std::span<const std::pair<std::string, int32_t>> names,
-                            const std::function<bool(int32_t)>& outside) {
-    return flat_record_check ? consistent_flat(records, counter, names, outside)
-                             : consistent_by_maps(records, counter, names, outside);
+                            const std::function<bool(int32_t)>& outside, ZekRecordIndex* index) {
+    if (record_check == ZekRecordCheck::maps) return consistent_by_maps(records, counter, names, outside);
+    if (record_check == ZekRecordCheck::sorted) return consistent_flat(records, counter, names, outside);
+    ZekRecordIndex own;
+    ZekRecordIndex& filled = index != nullptr ? *index : own;
+    filled = ZekRecordIndex{};
+    if (ZekRecordChecker(records, outside, filled).check(counter, names)) return true;
+    filled = ZekRecordIndex{};
+    return false;
 }
 
-bool ZEKVariable::saveOn(ZEKBinaryStream& out, const std::function<bool(const ZEKVariable*)>& written) const {
-    const auto kept = [&](const ZEKVariable* part) { return part != nullptr && (!written || written(part)); };
+// kept answers which parts and targets are written; complain: whether an
+// element left out is an error (no filter was given).
+template <typename Kept>
+bool ZEKVariable::save_record(ZEKBinaryStream& out, const Kept& kept, bool complain,
+                              std::vector<std::pair<int32_t, ZEKVariable*>>& entries) const {
     if (token_ < 1) zek_error_stream("ZEK ERROR: SAVING INVALID TOKEN: " + std::to_string(token_));
     const bool lost = type_ == zek_type::reference && !(isValidReference() && kept(referenceTarget()));
     bool ok = out.writeInt(token_) && out.writeBool(lost || isSet()) && out.writeBool(lvalue_) &&
@@ -317,21 +476,34 @@ bool ZEKVariable::saveOn(ZEKBinaryStream& out, const std::function<bool(const ZE
     if (type_ == zek_type::real) return ok && out.writeDouble(realValue());
     if (type_ == zek_type::boolean) return ok && out.writeBool(boolValue());
     if (type_ == zek_type::array) {
-        std::vector<std::pair<int32_t, ZEKVariable*>> entries;
         elements().tableOrder(entries);
         const std::size_t all = entries.size();
         std::erase_if(entries, [&](const auto& entry) { return !kept(entry.second); });
-        if (written == nullptr && entries.size() != all) zek_error_stream("ZEK ERROR SAVING MISSING ARRAY ELEMENT:");
+        if (complain && entries.size() != all) zek_error_stream("ZEK ERROR SAVING MISSING ARRAY ELEMENT:");
         ok = ok && out.writeInt(iterationIndex()) && out.writeInt(static_cast<int32_t>(entries.size()));
         for (const auto& [index, element] : entries) ok = ok && out.writeInt(index) && out.writeInt(element->token());
     }
     return ok;
 }
 
+bool ZEKVariable::saveOn(ZEKBinaryStream& out, const std::function<bool(const ZEKVariable*)>& written) const {
+    const auto kept = [&](const ZEKVariable* part) { return part != nullptr && (!written || written(part)); };
+    std::vector<std::pair<int32_t, ZEKVariable*>> entries;
+    return save_record(out, kept, written == nullptr, entries);
+}
+
+bool ZEKVariable::saveOn(ZEKBinaryStream& out, bool (*written)(const ZEKVariable*),
+                         std::vector<std::pair<int32_t, ZEKVariable*>>& entries) const {
+    const auto kept = [written](const ZEKVariable* part) { return part != nullptr && written(part); };
+    return save_record(out, kept, false, entries);
+}
+
 int32_t ZEKVariable::restoreFrom(ZEKBinaryStream& in, ZEKSavedRecord& record) {
     record = ZEKSavedRecord{};
     return RecordReader(in, record).read();
 }
+
+int32_t zek_read_new_record(ZEKBinaryStream& in, ZEKSavedRecord& record) { return RecordReader(in, record).read(); }
 
 ZEKVariable* ZEKVariable::restored(const ZEKSavedRecord& record) {
     static constexpr int32_t kNoCharacter = 0;

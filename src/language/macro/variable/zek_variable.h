@@ -17,6 +17,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "language/macro/tables/int_to_ptr_hash.h"
 #include "language/macro/tables/string_to_ptr_hash.h"
@@ -304,6 +306,10 @@ public:
     // when it is empty). A reference whose target is not written goes as the
     // STRING kLostReferenceText. False when a write failed.
     bool saveOn(ZEKBinaryStream& out, const std::function<bool(const ZEKVariable*)>& written = {}) const;
+    // The same for a store's walk over many records: the filter a plain
+    // routine, the array's entries gathered in the caller's list.
+    bool saveOn(ZEKBinaryStream& out, bool (*written)(const ZEKVariable*),
+                std::vector<std::pair<int32_t, ZEKVariable*>>& entries) const;
     // Reads one record and checks it by itself (names, limits, types); a
     // zek_record status. Nothing live changes.
     static int32_t restoreFrom(ZEKBinaryStream& in, ZEKSavedRecord& record);
@@ -356,6 +362,9 @@ private:
         ObjectValue object;
     };
 
+    template <typename Kept>
+    bool save_record(ZEKBinaryStream& out, const Kept& kept, bool complain,
+                     std::vector<std::pair<int32_t, ZEKVariable*>>& entries) const;
     ZEKVariable* follow_references();
     double referenced_real() const;
     void referenced_value(double& out, int32_t& status) const;

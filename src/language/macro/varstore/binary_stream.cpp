@@ -52,7 +52,8 @@ void zek_set_stream_runs(bool on) { stream_runs = on; }
 
 // A switch of 10,000 globals is some 100,000 items of a word or a few
 // bytes: each through the file routines' checks was a third of the switch.
-ZEKBinaryStream::ZEKBinaryStream(int32_t token, bool in_runs) : token_(token), runs_(in_runs && stream_runs) {}
+ZEKBinaryStream::ZEKBinaryStream(int32_t token, bool in_runs)
+    : token_(token), runs_(in_runs && stream_runs), quick_(runs_ && !debugging()) {}
 
 ZEKBinaryStream::~ZEKBinaryStream() {
     if (!runs_) return;
@@ -125,7 +126,7 @@ bool ZEKBinaryStream::writeChar(char value) {
     return writeWord(static_cast<signed char>(value));
 }
 
-bool ZEKBinaryStream::writeInt(int32_t value) {
+bool ZEKBinaryStream::writeIntItem(int32_t value) {
     if (debugging()) zek_log_line("WRITE B int: " + std::to_string(value));
     return writeWord(value);
 }
@@ -135,18 +136,18 @@ bool ZEKBinaryStream::writeUInt(uint32_t value) {
     return writeWord(static_cast<int32_t>(value));
 }
 
-bool ZEKBinaryStream::writeBool(bool value) {
+bool ZEKBinaryStream::writeBoolItem(bool value) {
     if (debugging()) zek_log_line(std::string("WRITE K bool: ") + (value ? "1" : "0"));
     return writeWord(value ? 1 : 0);
 }
 
-bool ZEKBinaryStream::writeDouble(double value) {
+bool ZEKBinaryStream::writeDoubleItem(double value) {
     const auto single = static_cast<float>(value);
     if (debugging()) zek_log_line("WRITE J double: " + number_text(single));
     return writeWord(std::bit_cast<int32_t>(single));
 }
 
-bool ZEKBinaryStream::writeString(std::string_view text) {
+bool ZEKBinaryStream::writeStringItem(std::string_view text) {
     const auto n = static_cast<int32_t>(text.size());
     if (debugging()) zek_log_line("WRITE " + text_item(n, "   ", text));
     if (!writeWord(n)) return false;
@@ -155,13 +156,13 @@ bool ZEKBinaryStream::writeString(std::string_view text) {
     return FHWBYT(token_, std::as_bytes(std::span<const char>(text.data(), text.size())), n);
 }
 
-bool ZEKBinaryStream::readInt(int32_t& value) {
+bool ZEKBinaryStream::readIntItem(int32_t& value) {
     const bool ok = readWord(value);
     if (debugging()) log_read(ok, "B int: ", std::to_string(value));
     return ok;
 }
 
-bool ZEKBinaryStream::readBool(bool& value) {
+bool ZEKBinaryStream::readBoolItem(bool& value) {
     int32_t word = 0;
     const bool ok = readWord(word);
     if (ok) value = word != 0;
@@ -169,7 +170,7 @@ bool ZEKBinaryStream::readBool(bool& value) {
     return ok;
 }
 
-bool ZEKBinaryStream::readDouble(double& value) {
+bool ZEKBinaryStream::readDoubleItem(double& value) {
     int32_t word = 0;
     const bool ok = readWord(word);
     if (ok) value = std::bit_cast<float>(word);
@@ -187,7 +188,7 @@ bool ZEKBinaryStream::readString(std::string& text, int32_t most) {
     return readBytes(text, n);
 }
 
-bool ZEKBinaryStream::readBytes(std::string& text, int32_t n) {
+bool ZEKBinaryStream::readBytesItem(std::string& text, int32_t n) {
     text.clear();
     if (n < 0) return false;
     std::string read(static_cast<std::size_t>(n), '\0');

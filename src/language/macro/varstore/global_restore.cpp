@@ -76,22 +76,25 @@ void destroy_live_globals(int32_t restored_counter) {
 }
 
 // Variables from the checked records, each entered in the global token
-// table, then linked: the parts a record names are records of the block.
-void make_restored(const ZekSavedBlock& block) {
+// table, then linked: the parts a record names are records of the block,
+// found by their places when the check gave them.
+void make_restored(const ZekSavedBlock& block, const ZekRecordIndex& index) {
     ZekEngineData& engine = zek_engine_data();
+    const bool logging = zek_run_state().debug;
     std::vector<ZEKVariable*> made;
     made.reserve(block.records.size());
     for (const ZEKSavedRecord& record : block.records) {
         ZEKVariable* variable = ZEKVariable::restored(record);
-        zek_store_log("restoreFrom: Inserting into global named: token " + std::to_string(record.token));
+        if (logging) zek_store_log("restoreFrom: Inserting into global named: token " + std::to_string(record.token));
         engine.global_tokens.insert(variable);
         made.push_back(variable);
     }
-    const auto lookup = [&](int32_t token) { return engine.global_tokens.find(token); };
+    const ZekTokenLookup by_place = [&](int32_t token) { return made[static_cast<std::size_t>(index.find(token))]; };
+    const ZekTokenLookup by_table = [&](int32_t token) { return engine.global_tokens.find(token); };
+    const ZekTokenLookup& lookup = index.filled() && zek_switch_in_bulk() ? by_place : by_table;
     zek_store_log("Fixing-up: " + std::to_string(block.names.size()) + " Global Variable Pointers");
     for (std::size_t i = 0; i < made.size(); ++i) made[i]->rebindTokens(block.records[i], lookup);
 }
-
 
 }  // namespace
 
@@ -100,12 +103,13 @@ int32_t ZEKVariableStore::restoreGlobals(ZEKBinaryStream& in) {
     if (const int32_t status = zek_read_saved_block(in, true, block); status != zek_record::done) {
         return status == zek_record::unknown_type ? zek_record::invalid : status;
     }
-    if (!zek_records_consistent(block.records, block.counter, block.names)) return zek_record::invalid;
+    ZekRecordIndex index;
+    if (!zek_records_consistent(block.records, block.counter, block.names, {}, &index)) return zek_record::invalid;
     ZekEngineData& engine = zek_engine_data();
     engine.restored_counter = block.counter;
     if (engine.token_counter < block.counter) engine.token_counter = block.counter;
     destroy_live_globals(block.counter);
-    make_restored(block);
+    make_restored(block, index);
     // The names were emptied with the live globals; a name the block gives
     // twice is refused by the check.
     for (const auto& [name, token] : block.names) engine.global_names.add(name, engine.global_tokens.find(token));
@@ -120,7 +124,8 @@ int32_t ZEKVariableStore::restoreFrom(ZEKBinaryStream& in, std::string* unknown_
     }
     zek_store_log("");
     zek_store_log("RESTORING: GLOBAL VARIABLE STORE with " + std::to_string(block.records.size()) + " Variables");
-    if (!zek_records_consistent(block.records, block.counter, block.names)) return zek_record::invalid;
+    ZekRecordIndex index;
+    if (!zek_records_consistent(block.records, block.counter, block.names, {}, &index)) return zek_record::invalid;
     ZekEngineData& engine = zek_engine_data();
     if (engine.token_counter < block.counter) engine.token_counter = block.counter;
     // The live globals take tokens above every saved one.
@@ -136,16 +141,12 @@ int32_t ZEKVariableStore::restoreFrom(ZEKBinaryStream& in, std::string* unknown_
         variable->issue(nextToken());
         engine.global_tokens.insert(variable);
     }
-    make_restored(block);
+    make_restored(block, index);
     // A name the new module has already (its own ZEK) stays with its live
     // variable; the restored one it named would be reachable by nothing.
     for (const auto& [name, token] : block.names) {
         ZEKVariable* variable = engine.global_tokens.find(token);
-        if (engine.global_names.find(name) == nullptr) {
-            engine.global_names.add(name, variable);
-        } else {
-            destroyVariable(variable);
-        }
+        if (!engine.global_names.add(name, variable)) destroyVariable(variable);
     }
     engine.global_view.rebuild = true;
     return zek_record::done;

@@ -96,31 +96,55 @@ void release_engine_errors() {
     if (ZEKVariable* public_error = zek_engine_data().global_names.find("ERROR")) release_global(public_error->token());
 }
 
+namespace {
+
+bool switch_in_bulk = true;
+
+// The global token table in walk order: taken at once unless a variable of
+// it has been freed, which the walk reports as it meets it.
+bool global_table_order(std::vector<ZEKVariable*>& all) {
+    if (!switch_in_bulk) return false;
+    zek_engine_data().global_tokens.tableOrder(all);
+    return std::all_of(all.begin(), all.end(), [](const ZEKVariable* variable) { return variable->token() >= 1; });
+}
+
+}  // namespace
+
+void zek_set_switch_in_bulk(bool on) { switch_in_bulk = on; }
+bool zek_switch_in_bulk() { return switch_in_bulk; }
+
 // The global tables for a module switch: every variable of the global token
 // table but the skipped, whatever holds it (elements of a local array are
 // global too), then the names of those written.
 bool ZEKVariableStore::saveOn(ZEKBinaryStream& out) {
     ZekEngineData& engine = zek_engine_data();
+    const bool logging = zek_run_state().debug;
     std::vector<const ZEKVariable*> variables;
-    {
+    const auto take = [&](int32_t at, const ZEKVariable* variable) {
+        if (kept_type(*variable)) {
+            variables.push_back(variable);
+        } else if (logging) {
+            zek_store_log("Ignoring token " + std::to_string(at) + " of type " + std::to_string(variable->typeCode()));
+        }
+    };
+    if (std::vector<ZEKVariable*> all; global_table_order(all)) {
+        variables.reserve(all.size());
+        for (const ZEKVariable* variable : all) take(variable->token(), variable);
+    } else {
         TokenPtrHashIterator walk(engine.global_tokens);
         int32_t at = 0;
         ZEKVariable* variable = nullptr;
-        while (walk.next(at, variable)) {
-            if (kept_type(*variable)) {
-                variables.push_back(variable);
-            } else {
-                zek_store_log("Ignoring token " + std::to_string(at) + " of type " + std::to_string(variable->typeCode()));
-            }
-        }
+        while (walk.next(at, variable)) take(at, variable);
     }
     const std::string count = std::to_string(variables.size());
     zek_store_log("SAVING: GLOBAL VARIABLE STORE with " + count + " Variables");
     zek_store_log("saveOn: " + count + " Global Variables");
     bool ok = out.writeInt(engine.token_counter) && out.writeInt(static_cast<int32_t>(variables.size()));
+    std::vector<std::pair<int32_t, ZEKVariable*>> entries;
     for (const ZEKVariable* variable : variables) {
-        zek_store_log("saveOn: Global Variable: token " + std::to_string(variable->token()));
-        ok = ok && variable->saveOn(out, in_global_tables);
+        if (logging) zek_store_log("saveOn: Global Variable: token " + std::to_string(variable->token()));
+        ok = ok && (switch_in_bulk ? variable->saveOn(out, in_global_tables, entries)
+                                   : variable->saveOn(out, in_global_tables));
     }
     std::vector<std::pair<std::string, int32_t>> names;
     {

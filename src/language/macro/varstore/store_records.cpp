@@ -1,5 +1,7 @@
 #include "language/macro/varstore/store_records.h"
 
+#include <algorithm>
+
 #include "language/macro/engine/engine_log.h"
 #include "language/macro/engine/run_state.h"
 #include "language/macro/variable/zek_variable.h"
@@ -12,9 +14,12 @@ int32_t zek_read_saved_block(ZEKBinaryStream& in, bool with_counter, ZekSavedBlo
     if (with_counter && !in.readInt(block.counter)) return zek_record::unreadable;
     if (!in.readInt(count)) return zek_record::unreadable;
     if (block.counter < 0 || count < 0) return zek_record::invalid;
+    // The count comes from the file: room for a bounded number at first.
+    constexpr int32_t kReservedRecords = 1 << 17;
+    block.records.reserve(static_cast<std::size_t>(std::min(count, kReservedRecords)));
     for (int32_t i = 0; i < count; ++i) {
         ZEKSavedRecord& record = block.records.emplace_back();
-        const int32_t status = ZEKVariable::restoreFrom(in, record);
+        const int32_t status = zek_read_new_record(in, record);
         if (status == zek_record::unknown_type && unknown_type != nullptr) *unknown_type = record.type_name;
         if (status != zek_record::done) return status;
     }

@@ -4,12 +4,19 @@
 // macro goes on with its third pass and its local variables.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "language/macro/current_store.h"
+#include "language/macro/engine_data.h"
 #include "language/macro/engine_errors.h"
 #include "language/macro/engine_switch.h"
+#include "language/macro/variable/saved_record.h"
 #include "language/macro/varstore/binary_stream.h"
+#include "language/macro/varstore/global_records.h"
+#include "language/macro/varstore/local_variable_store.h"
 #include "macro_run.h"
 #include "module/muvosp/fatal_engine_error.h"
 #include "support/temp_dir.h"
@@ -200,6 +207,163 @@ TEST_F(EngineSwitch, TheSectionInRunsIsTheOneItemByItem) {
         EXPECT_EQ(restore(cut_file, false, items_after), restore(cut_file, true, runs_after)) << cut;
         EXPECT_EQ(items_after, runs_after) << cut;
     }
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+// Every global of a token up to most as the token table walks it: token,
+// type, flags, owner and value (elements, members and targets by token),
+// then the names in their table's order. The globals above most are the
+// live ones the restore renumbered: only their names are listed.
+std::string global_listing(int32_t most) {
+    const ZekEngineData& engine = zek_engine_data();
+    std::string text;
+    TokenPtrHashIterator walk(engine.global_tokens);
+    int32_t token = 0;
+    ZEKVariable* variable = nullptr;
+    while (walk.next(token, variable)) {
+        if (token > most) continue;
+        text += std::to_string(token) + " " + std::string(variable->typeName()) + " set " +
+                std::to_string(variable->isSet()) + " lvalue " + std::to_string(variable->lValue()) + " holds " +
+                std::to_string(variable->undeletableCount()) + " owner " +
+                std::to_string(variable->owner() != nullptr ? variable->owner()->token() : 0) + ":";
+        const int32_t type = variable->typeCode();
+        if (type == zek_type::real) text += " " + std::to_string(variable->realValue());
+        if (type == zek_type::boolean) text += variable->boolValue() ? " TRUE" : " FALSE";
+        if (type == zek_type::string) text += " '" + variable->stringValue() + "'";
+        if (type == zek_type::reference) text += " to " + std::to_string(variable->resolve()->token());
+        if (type == zek_type::array) {
+            text += " iteration " + std::to_string(variable->iterationIndex());
+            std::vector<std::pair<int32_t, ZEKVariable*>> entries;
+            variable->elements().tableOrder(entries);
+            for (const auto& [index, element] : entries) text += " [" + std::to_string(index) + "]" + std::to_string(element->token());
+        }
+        if (type >= zek_type::first_object) {
+            StringToPtrHashIterator members(variable->members());
+            std::string_view name;
+            ZEKVariable* member = nullptr;
+            while (members.next(name, member)) text += " ." + std::string(name) + "=" + std::to_string(member->token());
+        }
+        text += "\n";
+    }
+    StringToPtrHashIterator names(engine.global_names);
+    std::string_view name;
+    ZEKVariable* named = nullptr;
+    while (names.next(name, named)) {
+        text += std::string(name) + "=" + (named->token() > most ? "live" : std::to_string(named->token())) + "\n";
+    }
+    return text;
+}
+
+// The globals saved and restored in bulk and one at a time: the same file
+// byte for byte, and from it, either way, the same globals with the same
+// tokens, values, links and order, the same scopes and the same messages; a
+// block that breaks its rules is refused alike.
+TEST_F(EngineSwitch, GlobalsCrossAlikeInBulkAndOneByOne) {
+    ZEKVariableStore& store = zek_current_store();
+    if (!ZEKVariableStore::definitionOfName("PLACE")) {
+        ASSERT_EQ(store.beginDefinition("PLACE", kZekLibraryKind), 0);
+        store.defineMember("X", "REAL");
+        store.defineMember("LABEL", "STRING");
+        store.endDefinition();
+    }
+    run_macro({"!!R = 1.5", "!!S = 'text'", "!!E = ''", "!!T = TRUE", "DO !i FROM 1 TO 40", "!!MANY[!i] = !i * 2",
+               "!!NAMES[!i] = 'N' & !i", "ENDDO", "!!MANY[1025] = 'far'",
+               "!!ALSO = 'seen'"});
+    ZEKVariable* place = store.CreateVariable("P", "PLACE", true);
+    place->findMember("X")->setReal(4);
+    place->findMember("LABEL")->setValue("here");
+    ZEKVariable* inner = store.CreateVariable("", "ARRAY", true);
+    store.CreateVariable("NEST", "ARRAY", true)->replace(2, inner);
+    ZEKVariable* deep = store.CreateVariable("", "STRING", true);
+    deep->setValue("deep");
+    inner->replace(3, deep);
+    ZEKVariable* many = store.variableOfName("MANY", true);
+    ASSERT_NE(many, nullptr);
+    store.CreateVariable("REFMANY", "REFERENCE", true)->setReference(*many);
+    ZEKVariable* gone = store.CreateVariable("", "REAL", true);
+    store.CreateVariable("LOST", "REFERENCE", true)->setReference(*gone);
+    ZEKVariableStore::destroyVariable(gone);
+    store.CreateVariable("NOTHING", "UNTYPED", true);
+    push_macro({"!l = 7", "!!AFTER = !l"});
+    const std::vector<std::string> names{"R", "S", "E", "T", "MANY", "NAMES", "NEST", "P", "REFMANY", "LOST",
+                                         "NOTHING", "ALSO"};
+    ASSERT_EQ(global("ALSO"), "'seen'");
+    std::vector<std::string> files;
+    std::vector<std::string> after;
+    for (const bool bulk : {false, true}) {
+        zek_set_switch_in_bulk(bulk);
+        zek_set_record_check(bulk ? ZekRecordCheck::by_place : ZekRecordCheck::sorted);
+        const std::string file = dir_.file(bulk ? "bulk.bin" : "single.bin");
+        int32_t out = open(file, true);
+        ASSERT_TRUE(ZEKSAV(out));
+        FHLOSE(out, "KEEP");
+        files.push_back(read_whole_file(file));
+        after.push_back(global_listing(INT32_MAX));
+    }
+    zek_take_off_top_scope();
+    ASSERT_EQ(files[0], files[1]);
+    EXPECT_EQ(after[0], after[1]);
+    const std::size_t first_record = 20 + 4 + 4;  // the items before the globals, the counter and the count
+    int32_t saved_counter = 0;
+    ASSERT_GT(files[0].size(), first_record + 64);
+    std::memcpy(&saved_counter, files[0].data() + 20, 4);
+
+    // The next module, with a global of its own that makes way.
+    const auto drop = [&] {
+        for (const std::string& name : names) {
+            if (const int32_t token = ZEKGTK(name, static_cast<int32_t>(name.size()), true)) ZEKDVT(token);
+        }
+    };
+    const auto restore = [&](const std::string& bytes, bool bulk) {
+        zek_start_engine(FATZEK);
+        drop();
+        zek_current_store().CreateVariable("NEWCOMER", "REAL", true)->setReal(9);
+        const std::string file = dir_.file("read.bin");
+        write_whole_file(file, bytes);
+        zek_set_switch_in_bulk(bulk);
+        zek_set_record_check(bulk ? ZekRecordCheck::by_place : ZekRecordCheck::sorted);
+        int32_t in = open(file, false);
+        ::testing::internal::CaptureStderr();
+        const int32_t status = ZEKRST(in);
+        const std::string shown = ::testing::internal::GetCapturedStderr();
+        FHLOSE(in, "KEEP");
+        std::string seen = std::to_string(status) + " depth " + std::to_string(zek_depth()) + "\n" + shown + "\n" +
+                           global_listing(saved_counter);
+        seen += "counter at least the saved " + std::to_string(zek_engine_data().token_counter >= saved_counter);
+        for (const std::string& name : names) seen += "\n" + global(name);
+        drop();
+        ZEKDVT(ZEKGTK("NEWCOMER", 8, true));
+        return seen;
+    };
+    const std::string one_by_one = restore(files[0], false);
+    EXPECT_EQ(restore(files[0], true), one_by_one);
+    EXPECT_TRUE(one_by_one.starts_with(std::to_string(engine_restore::done) + " depth 2")) << one_by_one;
+    EXPECT_TRUE(one_by_one.ends_with("'seen'")) << one_by_one;
+    EXPECT_NE(one_by_one.find(".LABEL="), std::string::npos) << one_by_one;
+
+    // Blocks that break their rules: a cut file, a record's token doubled.
+    for (const std::size_t cut : {std::size_t{7}, files[0].size() / 3}) {
+        const std::string cut_file = files[0].substr(0, files[0].size() - cut);
+        EXPECT_EQ(restore(cut_file, true), restore(cut_file, false)) << cut;
+    }
+    int32_t first_token = 0;
+    std::memcpy(&first_token, files[0].data() + first_record, 4);
+    // The second REAL record of the block takes the first record's token.
+    std::string twice = files[0];
+    const std::size_t second = twice.find(std::string("\x04\x00\x00\x00REAL", 8), first_record + 20);
+    ASSERT_NE(second, std::string::npos);
+    std::memcpy(twice.data() + second - 16, &first_token, 4);
+    const std::string refused = restore(twice, false);
+    EXPECT_TRUE(refused.starts_with(std::to_string(engine_restore::unreadable) + " depth 1")) << refused;
+    EXPECT_EQ(restore(twice, true), refused);
+
+    zek_set_switch_in_bulk(true);
+    zek_set_record_check(ZekRecordCheck::by_place);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The check of a block of saved records: the sorted arrays answer as the
-// hash maps of the first version did, for blocks that hang together and for
-// each way a block can break.
+// The check of a block of saved records: the sorted arrays and the records'
+// places answer as the hash maps of the first version did, for blocks that
+// hang together and for each way a block can break; the places the check
+// gives find each record by its token.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -41,10 +42,20 @@ ZEKSavedRecord reference(int32_t token, int32_t target) {
     return saved;
 }
 
-bool check(const Block& block, bool flat) {
-    zek_set_flat_record_check(flat);
-    const bool answer = zek_records_consistent(block.records, block.counter, block.names, block.outside);
-    zek_set_flat_record_check(true);
+bool check(const Block& block, ZekRecordCheck way) {
+    zek_set_record_check(way);
+    ZekRecordIndex index;
+    const bool answer = zek_records_consistent(block.records, block.counter, block.names, block.outside, &index);
+    zek_set_record_check(ZekRecordCheck::by_place);
+    if (way == ZekRecordCheck::by_place) {
+        EXPECT_EQ(index.filled(), answer) << block.what;
+        for (std::size_t i = 0; answer && i < block.records.size(); ++i) {
+            EXPECT_EQ(index.find(block.records[i].token), static_cast<int32_t>(i)) << block.what;
+        }
+        if (answer) {
+            EXPECT_EQ(index.find(block.counter + 1), -1) << block.what;
+        }
+    }
     return answer;
 }
 
@@ -80,10 +91,21 @@ TEST(RecordCheck, SortedArraysAnswerAsTheMaps) {
         {"a reference known outside", {reference(1, 50)}, {}, 100, outside_50, true},
         {"a record's token known outside", {record(50)}, {}, 100, outside_50, false},
         {"a part outside without the outside", {record(1, {{1, 50}})}, {}, 100, {}, false},
+        {"a part outside held twice", {record(1, {{1, 50}}), record(2, {{1, 50}})}, {}, 100, outside_50, false},
+        {"a holder held by its part through an outside token",
+         {record(1, {{1, 2}}), record(2, {{1, 50}})}, {}, 100, outside_50, true},
+        // Tokens far apart, far above the records' count.
+        {"a far counter, hanging together", {record(3'000'000, {{1, 7}}), record(7)}, {{"A", 3'000'000}}, 5'000'000,
+         {}, true},
+        {"a far counter, a token twice", {record(3'000'000), record(3'000'000)}, {}, 5'000'000, {}, false},
+        {"a far counter, a ring", {record(4'000'000, {{1, 9}}), record(9, {{1, 4'000'000}})}, {}, 5'000'000, {},
+         false},
+        {"a negative token", {record(-4), record(2, {{1, -4}})}, {}, 100, {}, true},
     };
     for (const Block& block : blocks) {
-        EXPECT_EQ(check(block, false), block.hangs_together) << block.what;
-        EXPECT_EQ(check(block, true), block.hangs_together) << block.what;
+        for (const ZekRecordCheck way : {ZekRecordCheck::maps, ZekRecordCheck::sorted, ZekRecordCheck::by_place}) {
+            EXPECT_EQ(check(block, way), block.hangs_together) << block.what << " " << static_cast<int>(way);
+        }
     }
 }
 
