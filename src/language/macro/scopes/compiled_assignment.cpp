@@ -1000,9 +1000,9 @@ int32_t ZEKCompiledAssignment::statementAction() const {
     return kActions[static_cast<std::size_t>(statement_)];
 }
 
-void ZEKCompiledAssignment::commit() {
+void ZEKCompiledAssignment::commit(OwedPath* owed) {
     if (statement_ != Statement::assignment) {
-        leave_records();
+        leave_records(owed);
         run_statement();
         return;
     }
@@ -1015,7 +1015,7 @@ void ZEKCompiledAssignment::commit() {
         target_->setReal(value.real);
     }
     target_->setSetFlag(true);
-    leave_records();
+    leave_records(owed);
     target_ = nullptr;
 }
 
@@ -1033,16 +1033,29 @@ void ZEKCompiledAssignment::run_statement() {
     scope.dropCondition();
 }
 
-void ZEKCompiledAssignment::leave_records() {
+void ZEKCompiledAssignment::leave_records(OwedPath* owed) {
     ZekEngineData& engine = zek_engine_data();
     const int32_t first = engine.token_counter;
     engine.token_counter += token_step_;
     engine.serial_counter += serial_step_;
     zek_restore_token_values(values_after_);
     NxLibraryRecord& record = nx_record();
-    if (!path_kept_) record.access_path = path_after_;
-    if (path_takes_index_) record.access_path.index = static_cast<int32_t>(index_);
+    if (owed != nullptr) {
+        // A path kept leaves the one owed, if any, as the record's to come.
+        if (!path_kept_) *owed = OwedPath{&path_after_, path_takes_index_, static_cast<int32_t>(index_)};
+    } else {
+        if (!path_kept_) record.access_path = path_after_;
+        if (path_takes_index_) record.access_path.index = static_cast<int32_t>(index_);
+    }
     if (register_moves_) record.result_register = first + register_offset_;
+}
+
+void ZEKCompiledAssignment::payPath(OwedPath& owed) {
+    if (owed.path == nullptr) return;
+    NxAccessPath& path = nx_record().access_path;
+    path = *owed.path;
+    if (owed.indexed) path.index = owed.index;
+    owed = OwedPath{};
 }
 
 void ZEKCompiledAssignment::beginProof() {

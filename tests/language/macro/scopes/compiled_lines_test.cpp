@@ -470,6 +470,56 @@ TEST_F(KeptSteps, ALineReachedFromTwoLinesRunsKeptFromBoth) {
     }
 }
 
+// A run of kept lines writes the access path once, as its last compiled
+// line leaves it, when the run ends (at the macro's end, a line that stops
+// fitting, an error, BREAK) or before a call: the path each of these loops
+// leaves, and what they report, are those of writing it at every line.
+TEST_F(KeptSteps, ARunLeavesTheAccessPathAsItsLinesWriteIt) {
+    struct Ended {
+        std::string reported;
+        NxAccessPath path;
+        uint64_t runs = 0;
+    };
+    const auto run_ending = [&](const Lines& lines, bool owed) {
+        ZekRunState& state = zek_run_state();
+        const bool was = state.owe_access_paths;
+        state.owe_access_paths = owed;
+        const uint64_t runs_before = state.kept_lines_run;
+        Ended ended;
+        ended.reported = run_macro(lines);
+        ended.path = nx_record().access_path;
+        ended.runs = state.kept_lines_run - runs_before;
+        state.owe_access_paths = was;
+        return ended;
+    };
+    const std::vector<std::pair<std::string, Lines>> loops = {
+        {"a store at an index ends each pass",
+         {"!sum = 0", "!a = ARRAY()", "DO !i FROM 1 TO 300", "!sum = !sum + !i * 0.5",
+          "IF (!i - INT(!i / 7) * 7 EQ 0) THEN", "!sum = !sum - 1", "ENDIF", "!a[!i - INT(!i / 50) * 50 + 1] = !sum",
+          "ENDDO"}},
+        {"a condition ends each pass", {"!n = 0", "DO !i FROM 1 TO 200", "!n = !n + !i", "SKIP IF (!n GT 100000)", "ENDDO"}},
+        {"a call between the assignments",
+         {"!parts = ARRAY()", "!s = 0", "DO !i FROM 1 TO 120", "!s = !s + 2", "!parts.APPEND(!s)", "!t = !s * 3",
+          "ENDDO"}},
+        {"left by BREAK after an index", {"!b = ARRAY()", "DO !i FROM 1 TO 1000", "!b[!i] = !i * 2", "BREAK IF (!i GE 77)", "ENDDO"}},
+        {"a line that fails at pass 40",
+         {"!v = 1", "!w = 0", "DO !i FROM 1 TO 90", "!w = !v * 2 + !i", "IF (!i EQ 39) THEN", "!v.DELETE()", "!v = 'x'",
+          "ENDIF", "ENDDO"}},
+    };
+    for (const auto& [what, lines] : loops) {
+        SCOPED_TRACE(what);
+        const Ended owed = run_ending(lines, true);
+        const Ended written = run_ending(lines, false);
+        EXPECT_EQ(owed.reported, written.reported);
+        EXPECT_EQ(owed.path.kind, written.path.kind);
+        EXPECT_EQ(owed.path.index_flag, written.path.index_flag);
+        EXPECT_EQ(owed.path.index, written.path.index);
+        EXPECT_EQ(owed.path.name, written.path.name);
+        EXPECT_EQ(owed.runs, written.runs);
+        EXPECT_GT(owed.runs, 100U);
+    }
+}
+
 // Ctrl-C while a loop of compiled lines runs as planned steps, each pass
 // passing the safe point once: the loop stops with its message, long before
 // its end.
