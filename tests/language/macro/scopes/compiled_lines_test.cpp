@@ -297,6 +297,34 @@ TEST_F(CompiledLines, RemaindersAndRepeatedOperandsRunCompiledToTheSameValues) {
     expect_same_failures(cases);
 }
 
+// Remainders by constants, which check only that the dividend is inside the
+// whole-number bound where that holds every check of their steps: divisors
+// of 1, below 1, negative, fractional and past the bound, dividends of 0 of
+// both signs, fractional and passing the bound at a late pass; the same
+// values and messages as the full path and as each step checked.
+TEST_F(CompiledLines, RemaindersByConstantsRunToTheSameValues) {
+    const std::vector<FailureCase> cases = {
+        {"divisors",
+         {"!!CY = ''", "DO !i FROM -6 TO 6", "!x = !i * 1.5", "!a = !x - INT(!x / 1) * 1", "!b = !x - INT(!x / -3) * -3",
+          "!c = !x - INT(!x / 2.5) * 2.5", "!d = !x - INT(!x / 0.5) * 0.5", "!e = !i - INT(!i / 3000000000) * 3000000000",
+          "!!CY = !!CY & ' ' & !a & ',' & !b & ',' & !c & ',' & !d & ',' & !e", "ENDDO"},
+         false},
+        {"zeros of both signs",
+         {"!!CY = ''", "DO !i FROM 1 TO 8", "!z = 0 * (0 - !i)", "!r = !z - INT(!z / 7) * 7", "!p = 0 * !i",
+          "!q = !p - INT(!p / -7) * -7", "!!CY = !!CY & ' ' & !r & ',' & !q & ',' & (!r * 1000000)", "ENDDO"},
+         false},
+        {"a dividend past the bound",
+         {"!!CY = ''", "DO !i FROM 1 TO 12", "!x = 21474836 * 100 + !i * 5", "!r = !x - INT(!x / 7) * 7",
+          "!!CY = !!CY & ' ' & !r", "!w = !x - INT(!x / 1) * 1", "!!CY = !!CY & ',' & !w", "ENDDO"},
+         true},
+    };
+    ZekRunState& state = zek_run_state();
+    expect_same_failures(cases);
+    state.constant_remainders = false;
+    expect_same_failures(cases);
+    state.constant_remainders = true;
+}
+
 TEST_F(CompiledLines, NotRunCompiledWhileTheLibraryTraces) {
     NXFLAG(1);
     const Run traced = run({"DO !i FROM 1 TO 20", "!x = !i * 2", "ENDDO", "!!CX = !x"}, {"CX"}, true);
