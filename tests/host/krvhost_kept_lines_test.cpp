@@ -7,7 +7,9 @@
 // (ZEKKEPTRUNS=OFF), with every check of a kept run's line made afresh
 // (ZEKSTEADYRUNS=OFF) or with each step of a run found afresh rather than
 // as an earlier pass found it (ZEKPLANNEDSTEPS=OFF), or with one kept parse
-// a line (ZEKTWOPARSES=OFF), print
+// a line (ZEKTWOPARSES=OFF), with the access path written at every line of
+// a kept run (ZEKOWEDPATHS=OFF) or every check of a compiled remainder by a
+// constant made (ZEKCONSTANTREMAINDERS=OFF), print
 // the same pass for pass, with `$R 6` and with trace flags on, and save the
 // same elements; the command history after a long macro holds the same
 // lines each way.
@@ -159,8 +161,13 @@ const std::string kKeptLinesReadBack = "/LOOP1\nQ XLEN\n/LOOP3\nQ XLEN\n/KL1\nQ 
 // rather than run from what the last pass kept, without the loop's lines
 // taken as the filter takes them (each filtered in full), read through the
 // line source with its records restored at once, or not kept at all; or
-// with the method-call lines run by their records rather than compiled.
-enum class LineWay { taken, one_parse, unplanned, unsteady, stepped, filtered, read, parsed, calls_by_records };
+// with the method-call lines run by their records rather than compiled; or
+// with the access path written at every line of a kept run, or with every
+// check of a compiled remainder by a constant made.
+enum class LineWay {
+    taken, one_parse, unplanned, unsteady, stepped, filtered, read, parsed, calls_by_records, paths_written,
+    remainders_checked
+};
 
 struct LineSessions {
     HostRun work;
@@ -178,6 +185,8 @@ LineSessions run_line_sessions(LineWay way, const std::string& session, const st
     if (way == LineWay::read) project.add_environment("ZEKKEPTLINES", "OFF");
     if (way == LineWay::parsed) project.add_environment("ZEKKEEPPARSES", "OFF");
     if (way == LineWay::calls_by_records) project.add_environment("ZEKCOMPILEDCALLS", "OFF");
+    if (way == LineWay::paths_written) project.add_environment("ZEKOWEDPATHS", "OFF");
+    if (way == LineWay::remainders_checked) project.add_environment("ZEKCONSTANTREMAINDERS", "OFF");
     if (!trace.empty()) project.add_environment("MUVO_TRACE", trace);
     const std::filesystem::path folder = project.run_in_folder("kept");
     for (const std::string_view macro : {KRV_SAMPLE_MACRO, KRV_REPORT_MACRO, KRV_VALUES_MACRO, KRV_GEOMETRY_MACRO,
@@ -212,6 +221,8 @@ TEST(KeptLines, TheSampleMacrosAndTheLoopsAreTheSameTakenReadAndParsed) {
     expect_same_lines(taken, run_line_sessions(LineWay::stepped, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::read, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::parsed, session, ""));
+    expect_same_lines(taken, run_line_sessions(LineWay::paths_written, session, ""));
+    expect_same_lines(taken, run_line_sessions(LineWay::remainders_checked, session, ""));
     // The runs did what they were meant to: the loops' results, the failures
     // at the pass they belong to, the history asked in the loop.
     const std::string& out = taken.work.out;
@@ -250,6 +261,8 @@ TEST(KeptLines, LoopsAreTheSameRunSteppedFilteredReadAndParsed) {
     expect_same_lines(taken, run_line_sessions(LineWay::read, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::parsed, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::calls_by_records, session, ""));
+    expect_same_lines(taken, run_line_sessions(LineWay::paths_written, session, ""));
+    expect_same_lines(taken, run_line_sessions(LineWay::remainders_checked, session, ""));
     const std::string& out = taken.work.out;
     EXPECT_TRUE(has(out, "at 40 ")) << out;
     EXPECT_FALSE(has(out, "never")) << out;
@@ -278,14 +291,16 @@ TEST(KeptLines, LoopsAreTheSameRunSteppedFilteredReadAndParsed) {
 // Calls on FILEs and globals, and calls inside calls' arguments: the same
 // output and the same files each way, with the file layers' traces on as
 // without them.
-// The session taken, read through the line source, parsed afresh and with
-// the method-call lines run by their records: the same each way.
+// The session taken, read through the line source, parsed afresh, with
+// the method-call lines run by their records and with the access path
+// written at every line of a kept run: the same each way.
 LineSessions calls_each_way(const std::string& session, const std::string& trace) {
     LineSessions taken = run_line_sessions(LineWay::taken, session, trace);
     EXPECT_EQ(taken.work.status, 0) << taken.work.err;
     expect_same_lines(taken, run_line_sessions(LineWay::read, session, trace));
     expect_same_lines(taken, run_line_sessions(LineWay::parsed, session, trace));
     expect_same_lines(taken, run_line_sessions(LineWay::calls_by_records, session, trace));
+    expect_same_lines(taken, run_line_sessions(LineWay::paths_written, session, trace));
     return taken;
 }
 

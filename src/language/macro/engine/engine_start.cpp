@@ -66,6 +66,8 @@ void zek_start_engine(void (*fatal)()) {
     state.steady_kept_runs = !environment_is("ZEKSTEADYRUNS", "OFF");
     state.plan_kept_steps = !environment_is("ZEKPLANNEDSTEPS", "OFF");
     state.keep_two_parses = !environment_is("ZEKTWOPARSES", "OFF");
+    state.owe_access_paths = !environment_is("ZEKOWEDPATHS", "OFF");
+    state.constant_remainders = !environment_is("ZEKCONSTANTREMAINDERS", "OFF");
     set_attribute_shortcuts(!environment_is("ZEKATTSHORTCUTS", "OFF"));
     set_getter_kept_texts(!environment_is("ZEKKEPTTEXTREADS", "OFF"));
     state.compile_lines = !environment_is("ZEKCOMPILEDLINES", "OFF");

@@ -81,6 +81,16 @@ struct ZekRunState {
     // reached from two lines keeps a parse for each; off only where tests
     // compare the two ways (ZEKTWOPARSES=OFF).
     bool keep_two_parses = true;
+    // With it, a run of kept lines writes the access path only as its last
+    // compiled line leaves it, when the run ends or a call is to run, not at
+    // every line: what runs between reads none of it; off only where tests
+    // compare the two ways (ZEKOWEDPATHS=OFF).
+    bool owe_access_paths = true;
+    // With it, a compiled remainder by a constant of at least 1 checks only
+    // that its dividend is inside the whole-number bound, where every other
+    // check of its four steps holds; off only where tests compare the two
+    // ways (ZEKCONSTANTREMAINDERS=OFF).
+    bool constant_remainders = true;
     // Kept assignment and APPEND lines run compiled; off only where tests
     // compare the two ways (ZEKCOMPILEDLINES=OFF, or ZEKKEEPPARSES=OFF with
     // the parses).

@@ -61,10 +61,12 @@ struct ZEKCompiledAssignment::Op {
 // variables' values, each read once an evaluation, then the constants, then
 // one register for each step's result. A remainder step stands for the
 // four steps of "x - INT(x / c) * c", made one after another with their own
-// checks, with no register between them.
+// checks, with no register between them; by a constant c of at least 1 and
+// of plain magnitude, any x inside the whole-number bound passes every one
+// of those checks, and is the only check made.
 struct ZEKCompiledAssignment::RealProgram {
     enum class Step : uint8_t {
-        add, subtract, multiply, divide, whole, remainder,
+        add, subtract, multiply, divide, whole, remainder, remainder_by_constant,
         equal, not_equal, greater, greater_equal, less, less_equal
     };
     struct Operation {
@@ -554,7 +556,14 @@ std::unique_ptr<ZEKCompiledAssignment::RealProgram> real_code_of(const std::vect
             steps[i + 2].a == steps[i + 1].result && steps[i + 2].b == steps[i].b &&
             steps[i + 3].step == Step::subtract && steps[i + 3].a == steps[i].a &&
             steps[i + 3].b == steps[i + 2].result) {
-            fused.push_back({Step::remainder, 0, steps[i + 3].result, steps[i].a, steps[i].b});
+            // The constants' registers come after the variables' and before the steps'.
+            const uint16_t divisor = steps[i].b;
+            const bool by_constant = zek_run_state().constant_remainders && divisor >= program->slots.size() &&
+                                     divisor < program->registers.size() - steps.size() &&
+                                     std::abs(program->registers[divisor]) >= 1.0 &&
+                                     std::abs(program->registers[divisor]) <= kNxPlainMagnitude;
+            fused.push_back({by_constant ? Step::remainder_by_constant : Step::remainder, 0, steps[i + 3].result,
+                             steps[i].a, divisor});
             i += 3;
             continue;
         }
@@ -577,27 +586,24 @@ void ZEKCompiledAssignment::prepare_reals() {
 }
 
 ZEKVariable* ZEKCompiledAssignment::look_up_slot(Slot& slot) {
-    return store_ != nullptr ? compiled_line_local(slot.name, slot.token, slot.found, *store_)
-                             : compiled_line_local(slot.name, slot.token, slot.found);
+    return compiled_line_local(slot.name, slot.token, slot.found, *store_);
 }
 
 // Read at every pass: while the memo holds, the variable it found stands, and
-// only a look-up goes out of line.
+// only a look-up goes out of line. Reads are made only inside evaluate(),
+// which sets the store for them.
 [[gnu::always_inline]] inline bool ZEKCompiledAssignment::read_slot(Slot& slot, ZEKVariable*& variable) {
-    if (store_ != nullptr && slot.found_in == evaluation_) {
+    if (slot.found_in == evaluation_) {
         variable = slot.found_now;
         return true;
     }
-    variable = store_ != nullptr && compiled_line_memo_holds(slot.found, slot.token, *store_) ? slot.found.variable
-                                                                                               : look_up_slot(slot);
+    variable = compiled_line_memo_holds(slot.found, slot.token, *store_) ? slot.found.variable : look_up_slot(slot);
     if (variable == nullptr) return false;
     const int32_t type = variable->typeCode();
-    if (state_ == State::proven ? type != slot.type : false) return false;
+    if (state_ == State::proven && type != slot.type) return false;
     slot.type = type;
-    if (store_ != nullptr) {
-        slot.found_in = evaluation_;
-        slot.found_now = variable;
-    }
+    slot.found_in = evaluation_;
+    slot.found_now = variable;
     return true;
 }
 
@@ -848,9 +854,12 @@ bool ZEKCompiledAssignment::run(std::vector<Op>& code, std::size_t& depth) {
 bool ZEKCompiledAssignment::run_reals(RealProgram& program, std::size_t& depth) {
     using Step = RealProgram::Step;
     double* r = program.registers.data();
-    for (std::size_t i = 0; i < program.slots.size(); ++i) {
+    const uint32_t* const slots = program.slots.data();
+    const std::size_t count = program.slots.size();
+    Slot* const slot_records = slots_.data();
+    for (std::size_t i = 0; i < count; ++i) {
         ZEKVariable* variable = nullptr;
-        if (!read_slot(slots_[program.slots[i]], variable) || !variable->isSet() ||
+        if (!read_slot(slot_records[slots[i]], variable) || !variable->isSet() ||
             variable->typeCode() != zek_type::real) {
             return false;
         }
@@ -880,6 +889,12 @@ bool ZEKCompiledAssignment::run_reals(RealProgram& program, std::size_t& depth) 
                 if (nx_whole_number_failure(a) != 0) return false;
                 result = static_cast<double>(static_cast<int32_t>(a));
                 break;
+            case Step::remainder_by_constant:
+                if (std::abs(a) < kNxWholeNumberBound) {
+                    result = a - static_cast<double>(static_cast<int32_t>(a / b)) * b;
+                    break;
+                }
+                [[fallthrough]];
             case Step::remainder: {
                 double quotient = 0.0;
                 if (!real_operation(Kind::divide, a, b, quotient) || nx_whole_number_failure(quotient) != 0) {
@@ -1000,9 +1015,9 @@ int32_t ZEKCompiledAssignment::statementAction() const {
     return kActions[static_cast<std::size_t>(statement_)];
 }
 
-void ZEKCompiledAssignment::commit() {
+void ZEKCompiledAssignment::commit(OwedPath* owed) {
     if (statement_ != Statement::assignment) {
-        leave_records();
+        leave_records(owed);
         run_statement();
         return;
     }
@@ -1015,7 +1030,7 @@ void ZEKCompiledAssignment::commit() {
         target_->setReal(value.real);
     }
     target_->setSetFlag(true);
-    leave_records();
+    leave_records(owed);
     target_ = nullptr;
 }
 
@@ -1033,16 +1048,29 @@ void ZEKCompiledAssignment::run_statement() {
     scope.dropCondition();
 }
 
-void ZEKCompiledAssignment::leave_records() {
+void ZEKCompiledAssignment::leave_records(OwedPath* owed) {
     ZekEngineData& engine = zek_engine_data();
     const int32_t first = engine.token_counter;
     engine.token_counter += token_step_;
     engine.serial_counter += serial_step_;
     zek_restore_token_values(values_after_);
     NxLibraryRecord& record = nx_record();
-    if (!path_kept_) record.access_path = path_after_;
-    if (path_takes_index_) record.access_path.index = static_cast<int32_t>(index_);
+    if (owed != nullptr) {
+        // A path kept leaves the one owed, if any, as the record's to come.
+        if (!path_kept_) *owed = OwedPath{&path_after_, path_takes_index_, static_cast<int32_t>(index_)};
+    } else {
+        if (!path_kept_) record.access_path = path_after_;
+        if (path_takes_index_) record.access_path.index = static_cast<int32_t>(index_);
+    }
     if (register_moves_) record.result_register = first + register_offset_;
+}
+
+void ZEKCompiledAssignment::payPath(OwedPath& owed) {
+    if (owed.path == nullptr) return;
+    NxAccessPath& path = nx_record().access_path;
+    path = *owed.path;
+    if (owed.indexed) path.index = owed.index;
+    owed = OwedPath{};
 }
 
 void ZEKCompiledAssignment::beginProof() {

@@ -60,9 +60,21 @@ public:
     // The value the line would assign and its target, touching nothing;
     // false for anything the full path must do.
     bool evaluate();
+    // The access path a commit left to be written later: a run of compiled
+    // lines writes only the last one's, once nothing between reads it.
+    struct OwedPath {
+        const NxAccessPath* path = nullptr;
+        bool indexed = false;
+        int32_t index = 0;
+    };
     // What evaluate() found, written as the full path writes it, with the
-    // token values left as the line's token records leave them.
-    void commit();
+    // token values left as the line's token records leave them; with owed,
+    // the access path it leaves is noted there instead of written (a line
+    // that leaves the path as it found it leaves owed as it was).
+    void commit(OwedPath* owed = nullptr);
+    // The owed path written as the commit would have written it, and owed
+    // emptied.
+    static void payPath(OwedPath& owed);
 
     // Around the full path's run of a pass that evaluate() foresaw: the
     // state before it, then whether the run matched (clean: it gave no
@@ -83,7 +95,7 @@ private:
     bool read_slot(Slot& slot, ZEKVariable*& variable);
     [[gnu::noinline]] ZEKVariable* look_up_slot(Slot& slot);
     // The counters, token values and library record as the proven pass left them.
-    void leave_records();
+    void leave_records(OwedPath* owed);
     void run_statement();
     bool read_member(Op& op, Value& value);
     bool run(std::vector<Op>& code, std::size_t& depth);

@@ -345,10 +345,20 @@ ZEKScope::KeptStep ZEKScope::take_kept_step() {
 ZEKScope::KeptRun ZEKScope::run_kept_lines() {
     ZekRunState& state = zek_run_state();
     KeptRun ran = KeptRun::none;
+    // The access path the last compiled line left, written when the run
+    // ends, however it ends, or before a call, which reads and writes it.
+    struct PathOwed {
+        ZEKCompiledAssignment::OwedPath owed;
+        ~PathOwed() { ZEKCompiledAssignment::payPath(owed); }
+    } path;
+    ZEKCompiledAssignment::OwedPath* const owed = state.owe_access_paths ? &path.owed : nullptr;
     const std::size_t slots = memos_->heads.size();
     // Whether what a reset of the command resets stands reset since the
     // last line this run ran.
     bool reset_standing = false;
+    // Whether the reset shows in a trace, asked again at each step checked
+    // in full: the lines of a steady stretch change no trace.
+    bool reset_traced = true;
     // Whether the last line this run ran was a compiled statement or an
     // assignment of locals alone: they change none of the settings, traces,
     // modes, gates, dictionary or databases the checks of a line read, which
@@ -365,7 +375,10 @@ ZEKScope::KeptRun ZEKScope::run_kept_lines() {
         }
         const int32_t first = source_.currentLine();
         // A step checked in full opens a new stretch.
-        if (!steady) ++stretch_;
+        if (!steady) {
+            ++stretch_;
+            reset_traced = compile_reset_traced();
+        }
         PlannedStep& planned = memos_->steps[static_cast<std::size_t>(first) % slots];
         const bool as_planned = steady && state.plan_kept_steps && planned.stretch == stretch_ &&
                                 planned.first == first && planned.execution == state.execution &&
@@ -378,6 +391,7 @@ ZEKScope::KeptRun ZEKScope::run_kept_lines() {
         ZEKKeptParse& kept = *planned.kept;
         ZEKCompiledAssignment* assignment = kept.compiledWorkWhenTaken();
         ZEKCompiledMethodCall* call = assignment == nullptr ? kept.compiledCallWhenTaken() : nullptr;
+        if (call != nullptr) ZEKCompiledAssignment::payPath(path.owed);
         if (assignment != nullptr ? !assignment->evaluate() || !assignment->proven()
                                   : call == nullptr || !call->evaluate() || !call->proven()) {
             return ran;
@@ -405,7 +419,7 @@ ZEKScope::KeptRun ZEKScope::run_kept_lines() {
         // command resets: after one of them it is made once more only where
         // a trace shows it.
         if (state.running_actions == 0 && zek_records_at_root_start()) {
-            if (!reset_standing || compile_reset_traced()) MLAINI();
+            if (!reset_standing || reset_traced) MLAINI();
             reset_standing = true;
         } else {
             reset_standing = false;
@@ -415,7 +429,7 @@ ZEKScope::KeptRun ZEKScope::run_kept_lines() {
         line_pending_ = false;
         owed_pairs_ = {};
         if (assignment != nullptr) {
-            assignment->commit();
+            assignment->commit(owed);
         } else if (!call->commit()) {
             // The call failed and was taken back: the line's records run
             // the pass, as they run it after the line-by-line hand-on.
@@ -433,7 +447,7 @@ ZEKScope::KeptRun ZEKScope::run_kept_lines() {
         valid_words_ = 0;
         pair_index_ = 0;
         lineDone();
-        zek_complete_pending_error();
+        if (state.pending_error != 0) zek_complete_pending_error();
         ran = KeptRun::ran;
         if (finished_) return KeptRun::stop;
     }

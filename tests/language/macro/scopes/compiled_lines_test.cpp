@@ -297,6 +297,34 @@ TEST_F(CompiledLines, RemaindersAndRepeatedOperandsRunCompiledToTheSameValues) {
     expect_same_failures(cases);
 }
 
+// Remainders by constants, which check only that the dividend is inside the
+// whole-number bound where that holds every check of their steps: divisors
+// of 1, below 1, negative, fractional and past the bound, dividends of 0 of
+// both signs, fractional and passing the bound at a late pass; the same
+// values and messages as the full path and as each step checked.
+TEST_F(CompiledLines, RemaindersByConstantsRunToTheSameValues) {
+    const std::vector<FailureCase> cases = {
+        {"divisors",
+         {"!!CY = ''", "DO !i FROM -6 TO 6", "!x = !i * 1.5", "!a = !x - INT(!x / 1) * 1", "!b = !x - INT(!x / -3) * -3",
+          "!c = !x - INT(!x / 2.5) * 2.5", "!d = !x - INT(!x / 0.5) * 0.5", "!e = !i - INT(!i / 3000000000) * 3000000000",
+          "!!CY = !!CY & ' ' & !a & ',' & !b & ',' & !c & ',' & !d & ',' & !e", "ENDDO"},
+         false},
+        {"zeros of both signs",
+         {"!!CY = ''", "DO !i FROM 1 TO 8", "!z = 0 * (0 - !i)", "!r = !z - INT(!z / 7) * 7", "!p = 0 * !i",
+          "!q = !p - INT(!p / -7) * -7", "!!CY = !!CY & ' ' & !r & ',' & !q & ',' & (!r * 1000000)", "ENDDO"},
+         false},
+        {"a dividend past the bound",
+         {"!!CY = ''", "DO !i FROM 1 TO 12", "!x = 21474836 * 100 + !i * 5", "!r = !x - INT(!x / 7) * 7",
+          "!!CY = !!CY & ' ' & !r", "!w = !x - INT(!x / 1) * 1", "!!CY = !!CY & ',' & !w", "ENDDO"},
+         true},
+    };
+    ZekRunState& state = zek_run_state();
+    expect_same_failures(cases);
+    state.constant_remainders = false;
+    expect_same_failures(cases);
+    state.constant_remainders = true;
+}
+
 TEST_F(CompiledLines, NotRunCompiledWhileTheLibraryTraces) {
     NXFLAG(1);
     const Run traced = run({"DO !i FROM 1 TO 20", "!x = !i * 2", "ENDDO", "!!CX = !x"}, {"CX"}, true);
@@ -467,6 +495,56 @@ TEST_F(KeptSteps, ALineReachedFromTwoLinesRunsKeptFromBoth) {
         if (c.what == "a block's end reached two ways" || c.what == "the anchor loop") {
             EXPECT_GT(two.runs, one.runs);
         }
+    }
+}
+
+// A run of kept lines writes the access path once, as its last compiled
+// line leaves it, when the run ends (at the macro's end, a line that stops
+// fitting, an error, BREAK) or before a call: the path each of these loops
+// leaves, and what they report, are those of writing it at every line.
+TEST_F(KeptSteps, ARunLeavesTheAccessPathAsItsLinesWriteIt) {
+    struct Ended {
+        std::string reported;
+        NxAccessPath path;
+        uint64_t runs = 0;
+    };
+    const auto run_ending = [&](const Lines& lines, bool owed) {
+        ZekRunState& state = zek_run_state();
+        const bool was = state.owe_access_paths;
+        state.owe_access_paths = owed;
+        const uint64_t runs_before = state.kept_lines_run;
+        Ended ended;
+        ended.reported = run_macro(lines);
+        ended.path = nx_record().access_path;
+        ended.runs = state.kept_lines_run - runs_before;
+        state.owe_access_paths = was;
+        return ended;
+    };
+    const std::vector<std::pair<std::string, Lines>> loops = {
+        {"a store at an index ends each pass",
+         {"!sum = 0", "!a = ARRAY()", "DO !i FROM 1 TO 300", "!sum = !sum + !i * 0.5",
+          "IF (!i - INT(!i / 7) * 7 EQ 0) THEN", "!sum = !sum - 1", "ENDIF", "!a[!i - INT(!i / 50) * 50 + 1] = !sum",
+          "ENDDO"}},
+        {"a condition ends each pass", {"!n = 0", "DO !i FROM 1 TO 200", "!n = !n + !i", "SKIP IF (!n GT 100000)", "ENDDO"}},
+        {"a call between the assignments",
+         {"!parts = ARRAY()", "!s = 0", "DO !i FROM 1 TO 120", "!s = !s + 2", "!parts.APPEND(!s)", "!t = !s * 3",
+          "ENDDO"}},
+        {"left by BREAK after an index", {"!b = ARRAY()", "DO !i FROM 1 TO 1000", "!b[!i] = !i * 2", "BREAK IF (!i GE 77)", "ENDDO"}},
+        {"a line that fails at pass 40",
+         {"!v = 1", "!w = 0", "DO !i FROM 1 TO 90", "!w = !v * 2 + !i", "IF (!i EQ 39) THEN", "!v.DELETE()", "!v = 'x'",
+          "ENDIF", "ENDDO"}},
+    };
+    for (const auto& [what, lines] : loops) {
+        SCOPED_TRACE(what);
+        const Ended owed = run_ending(lines, true);
+        const Ended written = run_ending(lines, false);
+        EXPECT_EQ(owed.reported, written.reported);
+        EXPECT_EQ(owed.path.kind, written.path.kind);
+        EXPECT_EQ(owed.path.index_flag, written.path.index_flag);
+        EXPECT_EQ(owed.path.index, written.path.index);
+        EXPECT_EQ(owed.path.name, written.path.name);
+        EXPECT_EQ(owed.runs, written.runs);
+        EXPECT_GT(owed.runs, 100U);
     }
 }
 
