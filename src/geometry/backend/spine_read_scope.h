@@ -6,6 +6,9 @@
 // work that changes no spine; the kept readings go when it closes. While
 // any trace is on nothing is kept or answered from the kept.
 // Implemented in plines/spine_read_cache.cpp.
+#include <array>
+#include <cstdint>
+#include <span>
 
 namespace krv {
 
@@ -19,6 +22,11 @@ public:
 private:
     bool m_outermost = false;
 };
+
+// A spine point's position as the open scope's reading of its spine read
+// it, the spine read now if the scope has not yet; false when no scope is
+// open, a trace is on or the reading holds none, and the caller reads it.
+bool kept_spine_point_position(std::span<const int32_t, 2> point, std::array<double, 3>& position);
 
 // Tests only: with false, scopes keep nothing and every call reads the
 // spine again, the way the build read it before scopes kept readings.

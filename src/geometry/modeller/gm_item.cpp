@@ -1,6 +1,9 @@
 #include "geometry/modeller/gm_item.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <ostream>
 #include <unordered_set>
 
@@ -30,14 +33,32 @@ void trace_faceting(std::string_view text, const GM_UserObject& item) {
 // answers true.
 template <class Next, class Visit>
 bool walk_once(const GM_Item& start, Next next, Visit visit) {
-    std::unordered_set<const GM_Item*> seen{&start};
+    // Most walks meet a handful of items: those are looked through in place,
+    // and a set is made only for a walk that meets more.
+    constexpr std::size_t kFew = 16;
+    std::array<const GM_Item*, kFew> few{&start};
+    std::size_t few_count = 1;
+    std::unordered_set<const GM_Item*> seen;
+    const auto first_meeting = [&](const GM_Item* item) {
+        if (!seen.empty()) return seen.insert(item).second;
+        if (std::find(few.begin(), few.begin() + static_cast<std::ptrdiff_t>(few_count), item) !=
+            few.begin() + static_cast<std::ptrdiff_t>(few_count))
+            return false;
+        if (few_count < kFew) {
+            few[few_count++] = item;
+            return true;
+        }
+        seen.insert(few.begin(), few.end());
+        seen.insert(item);
+        return true;
+    };
     std::vector<const GM_Item*> pending{&start};
     while (!pending.empty()) {
         const GM_Item* item = pending.back();
         pending.pop_back();
         if (visit(*item)) return true;
         next(*item, [&](const GM_Item& n) {
-            if (seen.insert(&n).second) pending.push_back(&n);
+            if (first_meeting(&n)) pending.push_back(&n);
         });
     }
     return false;
@@ -185,6 +206,10 @@ int32_t GM_Item::addMember(GM_Item& owner, GM_Item& member, GM_Transform* transf
 
 bool GM_Item::reachesFrom(const GM_Item& candidate) const {
     if (&candidate == this) return true;
+    // Nothing above this, or nothing below the candidate: neither walk can
+    // meet the other side, and a fresh item joining a tree being built is
+    // most often one of them.
+    if (numberOfOwners() == 0 || candidate.numberOfMembers() == 0) return false;
     // Either way answers whether this item lies below the candidate; the
     // narrower side is walked, and each item once however often it is shared.
     const auto is_this = [this](const GM_Item& item) { return &item == this; };

@@ -264,6 +264,45 @@ TEST_F(InterfaceCompositeTest, RefusedMembershipsLeaveTheOwnerUnchanged) {
     }
 }
 
+// The recursion check walks short trees in place and long ones through a
+// set: each way refuses an owner into what lies below it, however deep or
+// shared, and takes what does not.
+TEST_F(InterfaceCompositeTest, RecursionIsFoundInShortAndLongTrees) {
+    std::vector<int32_t> chain{gm_CreateCombination(GM_ASSEMBLY)};
+    const int32_t shared = gm_CreateBox(1, 1, 1);
+    for (int i = 1; i < 30; ++i) {
+        chain.push_back(gm_CreateCombination(GM_ASSEMBLY));
+        ASSERT_GT(gm_AddMember(chain.back(), 0, chain[chain.size() - 2]), 0);
+        ASSERT_GT(gm_AddMember(shared, 0, chain.back()), 0);
+    }
+    const int32_t wide = gm_CreateCombination(GM_ASSEMBLY);
+    for (int i = 0; i < 20; ++i) {
+        const int32_t part = gm_CreateCombination(GM_ASSEMBLY);
+        ASSERT_EQ(gm_AddMember(part, 0, wide), i + 1);
+        ASSERT_EQ(gm_AddMember(chain[0], 0, part), 1);
+    }
+    struct Case {
+        const char* what;
+        int32_t member;
+        int32_t owner;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"the top into the bottom, a walk past the few", chain[0], chain[29], true},
+        {"the top into the fourth, a short walk", chain[0], chain[3], true},
+        {"an owner of shared parts into the bottom", wide, chain[29], true},
+        {"the bottom into the top again", chain[29], chain[0], false},
+        {"a fresh assembly into the bottom", gm_CreateCombination(GM_ASSEMBLY), chain[29], false},
+    };
+    for (const Case& c : cases) {
+        gm_testing::sent_messages().clear();
+        const int32_t members = gm_QueryNumberOfMembers(c.owner);
+        const int32_t answer = gm_AddMember(c.member, 0, c.owner);
+        EXPECT_EQ(answer, c.refused ? 0 : members + 1) << c.what;
+        EXPECT_EQ(messages().size(), c.refused ? 1u : 0u) << c.what;
+    }
+}
+
 TEST_F(InterfaceCompositeTest, TheSameMemberTwiceCountsTwice) {
     const int32_t box = gm_CreateBox(10, 10, 10);
     const int32_t owner = gm_CreateCombination(GM_ASSEMBLY);

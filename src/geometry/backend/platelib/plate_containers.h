@@ -2,6 +2,8 @@
 // The small containers of the plate query: a growable array of pointers, a
 // circuit that indexes it round and round, and a table that owns scored
 // entries and sorts them by score, equal scores keeping their order.
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -9,6 +11,12 @@
 #include <vector>
 
 namespace platelib {
+
+// Tests only: true makes the plate query sort its tables and measure its
+// extents by every pass over every entry, the long way. Defined in
+// plate_extent.cpp.
+void measure_plates_by_every_pass(bool on);
+bool measuring_plates_by_every_pass();
 
 template <class T>
 class array_t {
@@ -48,6 +56,7 @@ public:
     }
 
 protected:
+    T* slots() { return data_.data(); }
     void swap(int32_t a, int32_t b) {
         std::swap(data_[static_cast<std::size_t>(a)], data_[static_cast<std::size_t>(b)]);
     }
@@ -85,9 +94,21 @@ public:
     }
     virtual void calculateScores() {}
     // Adjacent pairs over size - 1 passes: the later one moves up when its
-    // score is greater (descending) or smaller (ascending).
+    // score is greater (descending) or smaller (ascending). Such passes leave
+    // equal scores in their order, so a stable sort gives the same order
+    // wherever every score compares.
     virtual void sort(bool ascending) {
         const int32_t n = this->size();
+        E** first = this->slots();
+        const bool compares = std::none_of(first, first + n, [](const E* e) { return std::isnan(e->score); });
+        if (compares && !measuring_plates_by_every_pass()) {
+            if (ascending) {
+                std::stable_sort(first, first + n, [](const E* a, const E* b) { return a->score < b->score; });
+            } else {
+                std::stable_sort(first, first + n, [](const E* a, const E* b) { return a->score > b->score; });
+            }
+            return;
+        }
         for (int32_t pass = 0; pass + 1 < n; ++pass) {
             for (int32_t i = 0; i + 1 < n; ++i) {
                 const double earlier = array_t<E*>::element(i)->score;

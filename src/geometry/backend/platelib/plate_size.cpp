@@ -12,6 +12,7 @@
 #include "geometry/backend/elements/element_geometry.h"
 #include "geometry/backend/elements/entry_support.h"
 #include "geometry/backend/plate_size.h"
+#include "geometry/backend/platelib/plate_extent.h"
 #include "geometry/backend/platelib/plate_outline.h"
 #include "geometry/modeller/am_body.h"
 #include "geometry/modeller/am_body_parts.h"
@@ -27,7 +28,6 @@ constexpr int32_t kNoPlateFace = 12;
 constexpr int32_t kCylindrical = 2;
 constexpr double kParallel = 0.1;       // |n x Z| below this: the same direction
 constexpr double kUpFaceBonus = 0.5;
-constexpr double kSortTolerance = 0.01;
 constexpr double kDegreesPerRadian = 180.0 / 3.1415926;
 
 constexpr double kResolution = 0.051;
@@ -37,20 +37,25 @@ constexpr double kFacet = 0.5;
 
 bool parallel(const D3_Vector& a, const D3_Vector& b) { return a.cross(b).length() < kParallel; }
 
-// The extent along one axis: the vertices bubble-sorted with the tolerance,
-// the last one's co-ordinate less the first one's.
-double extent(const AM_Body& body, int axis) {
-    std::vector<double> values;
-    values.reserve(static_cast<std::size_t>(body.numberOfVertices()));
-    for (int32_t i = 0; i < body.numberOfVertices(); ++i) values.push_back(body.vertex(i).point().component(axis));
-    const std::size_t n = values.size();
-    if (n == 0) return 0.0;
-    for (std::size_t pass = 0; pass + 1 < n; ++pass) {
-        for (std::size_t i = 0; i + 1 < n; ++i) {
-            if (!(values[i + 1] > values[i] + kSortTolerance)) std::swap(values[i], values[i + 1]);
-        }
+// The extents along the frame's x and y axes of the body's vertices taken
+// into it, as the tolerance sort measures them. Only the vertices are read,
+// so only they are taken into the frame, as the body's own transform takes
+// them (and leaves them where it refuses the frame).
+void extents(AM_Body& body, const D3_Transform& into, double& along_x, double& along_y) {
+    const bool moves = into.isOrthogonal(0.001) && into.determinant() > 0.0;
+    if (measuring_plates_by_every_pass()) body.transform(into);
+    std::vector<double> xs;
+    std::vector<double> ys;
+    xs.reserve(static_cast<std::size_t>(body.numberOfVertices()));
+    ys.reserve(xs.capacity());
+    for (int32_t i = 0; i < body.numberOfVertices(); ++i) {
+        const D3_Point& at = body.vertex(i).point();
+        const D3_Point p = moves && !measuring_plates_by_every_pass() ? into.apply(at) : at;
+        xs.push_back(p.x());
+        ys.push_back(p.y());
     }
-    return std::abs(values[n - 1] - values[0]);
+    along_x = tolerance_sorted_extent(xs);
+    along_y = tolerance_sorted_extent(ys);
 }
 
 // The faces that may be the plate's, best first.
@@ -111,9 +116,7 @@ int32_t measure_plate_item(int32_t item, const D3_Transform& to_world, const D3_
     const D3_Vector x_world = frame.applyToVector(D3_XAxis);
     D3_Transform into_plate;
     if (!frame.inverseInto(into_plate)) return kNoPlateFace;
-    body->transform(into_plate);
-    length = extent(*body, 0);
-    width = extent(*body, 1);
+    extents(*body, into_plate, length, width);
     const D3_Vector in_frame = angle_frame.inverse().applyToVector(x_world);
     const double radians = in_frame.x() == 0.0 && in_frame.y() == 0.0 ? 0.0 : std::atan2(in_frame.y(), in_frame.x());
     angle = radians * kDegreesPerRadian;

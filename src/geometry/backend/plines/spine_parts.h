@@ -20,11 +20,16 @@ inline constexpr int32_t kCurve = 3635364;
 struct Member {
     DB_Ref reference;
     int32_t type = 0;
+    // A spine point's position, read as the walk passed it when a kept
+    // reading asked for it.
+    bool position_kept = false;
+    SpineVector position{};
 };
 
 // The spine that owns the element, and its members in order; false when
-// the element or its owner cannot be reached.
-bool spine_members(const DB_Ref& element, DB_Ref& spine, std::vector<Member>& members);
+// the element or its owner cannot be reached. With positions, each spine
+// point's position is read while the walk has it current.
+bool spine_members(const DB_Ref& element, DB_Ref& spine, std::vector<Member>& members, bool positions = false);
 // The segment that starts at (or is the curve of) members[at], as GSGGET
 // reads it; 0 or the pline error. The _data form converts it as GSGDAT does.
 // Callers holding the members already read each segment without walking

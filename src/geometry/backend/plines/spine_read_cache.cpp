@@ -1,4 +1,5 @@
 // The readings of spines an open read scope keeps, by spine and by member.
+#include <array>
 #include <map>
 #include <memory>
 #include <utility>
@@ -63,7 +64,7 @@ SpineReading* spine_reading(const DB_Ref& element, SpineReading& local, std::siz
         }
     }
     SpineReading fresh;
-    if (!spine_members(element, fresh.spine, fresh.members)) return nullptr;
+    if (!spine_members(element, fresh.spine, fresh.members, store != nullptr)) return nullptr;
     fresh.segment_data.resize(fresh.members.size());
     if (store == nullptr) {
         local = std::move(fresh);
@@ -102,5 +103,17 @@ int32_t reading_segment_data(SpineReading& reading, std::size_t at, SpineSegment
 }
 
 }  // namespace spine_parts
+
+bool kept_spine_point_position(std::span<const int32_t, 2> point, std::array<double, 3>& position) {
+    if (kept() == nullptr || db_memos_hidden_by_trace()) return false;
+    spine_parts::SpineReading local;
+    std::size_t at = 0;
+    const spine_parts::SpineReading* reading = spine_parts::spine_reading(DB_Ref(point.data()), local, at);
+    if (reading == nullptr || reading == &local || at >= reading->members.size()) return false;
+    const spine_parts::Member& member = reading->members[at];
+    if (member.type != spine_parts::kSpinePoint || !member.position_kept) return false;
+    for (std::size_t i = 0; i < 3; ++i) position[i] = member.position[i];
+    return true;
+}
 
 }  // namespace krv

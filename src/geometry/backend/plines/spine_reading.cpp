@@ -22,18 +22,28 @@ namespace {
 static_assert(kSpine == name_code("SPINE") && kSpinePoint == name_code("POINSP") && kCurve == name_code("CURVE"));
 
 constexpr int32_t kOwner = 10206636;
+constexpr int32_t kSpinePointPosition = 545713;
+static_assert(kSpinePointPosition == name_code("POS"));
 
 }  // namespace
 
-bool spine_members(const DB_Ref& element, DB_Ref& spine, std::vector<Member>& members) {
+bool spine_members(const DB_Ref& element, DB_Ref& spine, std::vector<Member>& members, bool positions) {
     const int32_t saved = ea::save_stack();
     members.clear();
     bool reached = ea::go_to(element) && ea::reference_attribute(kOwner, spine) && !spine.isNull() &&
                    ea::go_to(spine);
     if (reached) {
-        // Each member is current as it is visited: its type is read there.
+        // Each member is current as it is visited: its type is read there,
+        // and a spine point's position when asked.
         ea::for_each_member([&](const DB_Ref& member) {
-            members.push_back({member, ea::element_type()});
+            Member m{member, ea::element_type()};
+            if (positions && m.type == kSpinePoint) {
+                std::array<double, 3> values{};
+                m.position_kept = ea::real_array(values, kSpinePointPosition, 3);
+                ea::pending_error();
+                for (std::size_t i = 0; i < 3; ++i) m.position[i] = static_cast<float>(values[i]);
+            }
+            members.push_back(m);
             return true;
         });
     }
@@ -86,6 +96,15 @@ bool read_three_here(int32_t code, SpineVector& out) {
     if (!read) return false;
     for (std::size_t i = 0; i < 3; ++i) out[i] = static_cast<float>(values[i]);
     return true;
+}
+
+// A spine point's position: as the walk read it, else read now.
+bool position_of(const spine_parts::Member& point, SpineVector& out) {
+    if (point.position_kept) {
+        out = point.position;
+        return true;
+    }
+    return spine_parts::read_three(point.reference, kPosition, out);
 }
 
 // The curve's own inputs, by its kind, all read while it is current.
@@ -166,8 +185,7 @@ int32_t member_segment(const std::vector<Member>& members, std::size_t at, Spine
         segment = SpineSegment{};
         return kPlineUnsuitableElement;
     }
-    if (!read_three(first->reference, kPosition, segment.start) ||
-        !read_three(next->reference, kPosition, segment.end)) {
+    if (!position_of(*first, segment.start) || !position_of(*next, segment.end)) {
         return kPlineDataMissing;
     }
     return 0;

@@ -30,5 +30,8 @@ struct PxNumberFormat {
 int32_t px_format_value(double value, const PxNumberFormat& format, std::string& text);
 // Tests only: false reduces a fraction of an inch through IGCD's divisions, the old way.
 void px_set_halving_gcd(bool on);
+// Tests only: false copies every piece of the text in by copy_n and
+// reduces a power-of-two denominator by halving, the old way.
+void px_set_text_in_place(bool on);
 
 }  // namespace krv

@@ -50,11 +50,19 @@ constexpr std::size_t kCommandTextLimit = 240;
 
 // The text a FORMAT writes into, cut at 50 characters: held in place, and
 // made a string once at the end.
+bool text_in_place = true;
+
 class Formatted {
 public:
-    void append(std::string_view text) {
+    [[gnu::always_inline]] void append(std::string_view text) {
         const std::size_t n = std::min(text.size(), kFormattedLimit - size_);
-        std::copy_n(text.data(), n, text_.data() + size_);
+        if (text_in_place && n <= kShortPiece) {
+            // Labels, separators and digits are a few characters: a call
+            // to copy them cost more than the copy.
+            for (std::size_t i = 0; i < n; ++i) text_[size_ + i] = text[i];
+        } else {
+            std::copy_n(text.data(), n, text_.data() + size_);
+        }
         size_ += n;
     }
     void real(float value, std::string_view word) {
@@ -67,7 +75,23 @@ public:
     // ("R2"), as the integer formatter writes them, without taking a format
     // word apart.
     enum class Width { natural, zeros, blanks };
-    void integer(int32_t value, Width width) {
+    // Inlined: a call with its saved registers cost more than the digits.
+    [[gnu::always_inline]] void integer(int32_t value, Width width) {
+        if (text_in_place && size_ + kIntegerRoom <= kFormattedLimit) {
+            // Written where it goes, the short number's lead first.
+            char* at = text_.data() + size_;
+            if (width != Width::natural && value >= 0 && value < 10) *at++ = width == Width::zeros ? '0' : ' ';
+            if (value >= 0 && value < 1000) {
+                // Feet, inches and sixteenths: a few digits, no call.
+                if (value >= 100) *at++ = static_cast<char>('0' + value / 100);
+                if (value >= 10) *at++ = static_cast<char>('0' + value / 10 % 10);
+                *at++ = static_cast<char>('0' + value % 10);
+            } else {
+                at = std::to_chars(at, text_.data() + kFormattedLimit, value).ptr;
+            }
+            size_ = static_cast<std::size_t>(at - text_.data());
+            return;
+        }
         std::array<char, 16> digits;
         const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
         const std::string_view number(digits.data(), static_cast<std::size_t>(written.ptr - digits.data()));
@@ -80,6 +104,9 @@ public:
     void copy_into(std::string& text) const { text.assign(text_.data(), size_); }
 
 private:
+    static constexpr std::size_t kShortPiece = 16;
+    // A lead and the digits of any int32_t.
+    static constexpr std::size_t kIntegerRoom = 12;
     std::array<char, kFormattedLimit> text_;
     std::size_t size_ = 0;
 };
@@ -93,6 +120,9 @@ int32_t positive_gcd(int32_t a, int32_t b) {
     auto x = static_cast<uint32_t>(a);
     auto y = static_cast<uint32_t>(b);
     const int shift = std::countr_zero(x | y);
+    // A denominator of a power of two, as fractions of an inch mostly are,
+    // shares only its twos.
+    if (text_in_place && (y & (y - 1)) == 0) return static_cast<int32_t>(1U << shift);
     x >>= std::countr_zero(x);
     do {
         y >>= std::countr_zero(y);
@@ -129,9 +159,27 @@ std::optional<std::string> text_member(const PxMembers& format, std::string_view
 
 int32_t format_error(int32_t message) { return ZEKCEO(2, message, true); }
 
+// Whether the text is the word: a compare of a few bytes in place, where
+// a view's compare was a call for each word tried.
+template <std::size_t N>
+bool is_word(std::string_view text, const char (&word)[N]) {
+    return text.size() == N - 1 && std::equal(text.begin(), text.end(), word);
+}
+
+// The units a FORMAT names, told apart once a value.
+enum class Units { other, metres, inches, feet, feet_and_inches };
+
+Units units_named(std::string_view units) {
+    if (is_word(units, "M")) return Units::metres;
+    if (is_word(units, "INCH")) return Units::inches;
+    if (is_word(units, "FEET")) return Units::feet;
+    if (is_word(units, "FINCH")) return Units::feet_and_inches;
+    return Units::other;
+}
+
 // The value brought into the FORMAT's units; an error token when they do
 // not fit the dimension.
-int32_t convert_units(int32_t p, std::string_view units, float& x) {
+int32_t convert_units(int32_t p, std::string_view units, Units named, float& x) {
     if (QDISUN() != kMillimetres) x *= power(25.4F, p);
     if (!units.empty() && units[0] == '\'') {
         std::vector<int32_t> name{static_cast<int32_t>(units.size() - 1)};
@@ -152,13 +200,13 @@ int32_t convert_units(int32_t p, std::string_view units, float& x) {
         }
         return 0;
     }
-    if (units == "M"sv) {
+    if (named == Units::metres) {
         x /= power(1000.0F, p);
-    } else if (units == "INCH"sv) {
+    } else if (named == Units::inches) {
         x /= power(25.4F, p);
-    } else if (units == "FEET"sv) {
+    } else if (named == Units::feet) {
         x /= power(304.8F, p);
-    } else if (units == "FINCH"sv) {
+    } else if (named == Units::feet_and_inches) {
         if (p != 1) return format_error(817);
         x /= 25.4F;
     }
@@ -251,20 +299,21 @@ int32_t format_real(double value, const PxNumberFormat& format, Formatted& out) 
     float x = static_cast<float>(value);
     // Views compared with views: their lengths first, no copy of the units.
     const std::string_view dimension = format.dimension;
-    std::string_view units;
-    if (dimension != "NONE"sv) {
-        const int32_t p = dimension == "L3"sv ? 3 : dimension == "L"sv ? 1 : dimension == "L2"sv ? 2 : 0;
+    Units named = Units::other;
+    const bool length = is_word(dimension, "L");
+    if (!is_word(dimension, "NONE")) {
+        const int32_t p = length ? 1 : is_word(dimension, "L3") ? 3 : is_word(dimension, "L2") ? 2 : 0;
         if (p == 0) {
             // Not abandoned as well: the abandon would skip the statement
             // that reports the error, and the command would fail silently.
             MRSNCH(1, dimension, static_cast<int32_t>(dimension.size()));
             return format_error(814);
         }
-        units = format.units;
-        if (const int32_t error = convert_units(p, units, x); error != 0) return error;
+        named = units_named(format.units);
+        if (const int32_t error = convert_units(p, format.units, named, x); error != 0) return error;
     }
-    if (dimension == "L"sv && (units == "INCH"sv || units == "FINCH"sv)) {
-        write_inches(format, units == "FINCH"sv, x, out);
+    if (length && (named == Units::inches || named == Units::feet_and_inches)) {
+        write_inches(format, named == Units::feet_and_inches, x, out);
     } else {
         write_decimal(format, x, out);
     }
@@ -304,6 +353,8 @@ PxNumberFormat::PxNumberFormat(int32_t token) {
 }
 
 void px_set_halving_gcd(bool on) { halving_gcd = on; }
+
+void px_set_text_in_place(bool on) { text_in_place = on; }
 
 int32_t px_format_value(double value, const PxNumberFormat& format, std::string& text) {
     Formatted out;

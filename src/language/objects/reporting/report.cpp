@@ -1,6 +1,7 @@
 #include "language/objects/reporting/report.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "language/macro/macro_variables.h"
 #include "language/macro/variable/zek_variable.h"
@@ -116,6 +117,14 @@ void ZEKReport::preScan() {
     }
 }
 
+std::vector<ZEKCache*> ZEKReport::boundCaches() const {
+    std::vector<ZEKCache*> caches;
+    for (const auto& [number, entry] : columnEntries) {
+        if (entry->column != nullptr) caches.push_back(entry->column->cache.get());
+    }
+    return caches;
+}
+
 int32_t ZEKReport::buildEntry(const DB_Element& element) {
     const MTR_Entry trace("ZEKReport::buildEntry");
     int32_t height = 0;
@@ -141,8 +150,9 @@ int32_t ZEKReport::buildEntry(const DB_Element& element) {
             entry->lines.push_back(entry->format->blankField(entry->widest));
         }
     }
-    const std::string reference = element.isOK() ? element->ref().asPrintString() : std::string();
-    for (int32_t line = 0; line < height; ++line) referenceTexts.push_back(reference);
+    std::string reference = element.isOK() ? element->ref().asPrintString() : std::string();
+    for (int32_t line = 1; line < height; ++line) referenceTexts.push_back(reference);
+    if (height > 0) referenceTexts.push_back(std::move(reference));
     return height;
 }
 
@@ -153,8 +163,10 @@ void ZEKReport::discardPending() {
 }
 
 void ZEKReport::appendLines(ZEKVariable& dtext, int32_t count) const {
+    // One line's room for them all: the STRING takes a copy.
+    std::string display;
     for (int32_t line = 0; line < count; ++line) {
-        std::string display;
+        display.clear();
         for (const auto& [number, entry] : columnEntries) {
             if (static_cast<std::size_t>(line) < entry->lines.size()) {
                 display += entry->lines[static_cast<std::size_t>(line)];

@@ -94,6 +94,9 @@ private:
     // The bound columns' caches, gathered for each entry's row read.
     std::vector<ZEKCache*> rowCaches_;
 
+    // The bound columns' caches, for a reading's row read scope.
+    std::vector<ZEKCache*> boundCaches() const;
+
     void copyFrom(const ZEKReport& source);
     // The column of the own table with the key, switched to dates for a
     // date format.

@@ -55,6 +55,7 @@ bool ZEKReport::getResults(ZEKVariable& dtext, ZEKVariable* rtext) {
     initialise();
     empty_arrays(dtext, rtext);
     DB_Element key;
+    const ZEKRowReadScope rows(boundCaches());
     for (bool more = firstKey(key); more; more = nextKey(key)) {
         linePosition += buildEntry(key);
         ++entryPosition;
@@ -71,6 +72,7 @@ bool ZEKReport::getResultsMatch(std::string_view text, ZEKVariable& dtext, ZEKVa
     initialise();
     empty_arrays(dtext, rtext);
     DB_Element key;
+    const ZEKRowReadScope rows(boundCaches());
     for (bool more = firstKey(key); more; more = nextKey(key)) examineEntry(key, text, &dtext, rtext);
     return matchEntries > 0;
 }
@@ -83,6 +85,7 @@ bool ZEKReport::getNextEntries(int32_t count, ZEKVariable& dtext, ZEKVariable* r
     int32_t built = 0;
     int32_t lines = 0;
     DB_Element key;
+    const ZEKRowReadScope rows(boundCaches());
     // Before the first entry it is delivered whatever the count.
     if (entryPosition == 0) {
         if (!firstKey(key)) return false;
@@ -107,6 +110,7 @@ bool ZEKReport::getNextEntriesMatch(int32_t count, std::string_view text, ZEKVar
     discardPending();
     DB_Element key;
     if (!(entryPosition > 0 ? nextKey(key) : firstKey(key))) return false;
+    const ZEKRowReadScope rows(boundCaches());
     int32_t found = 0;
     do {
         if (examineEntry(key, text, &dtext, rtext)) ++found;
@@ -121,6 +125,7 @@ bool ZEKReport::getNextLines(int32_t count, ZEKVariable& dtext, ZEKVariable* rte
     empty_arrays(dtext, rtext);
     int32_t pending = pendingLines;
     DB_Element key;
+    const ZEKRowReadScope rows(boundCaches());
     if (linePosition == 0) {
         if (!firstKey(key)) return false;
         pending += buildEntry(key);
@@ -133,8 +138,9 @@ bool ZEKReport::getNextLines(int32_t count, ZEKVariable& dtext, ZEKVariable* rte
     if (pending == 0) return false;
     const int32_t taken = std::min(count, pending);
     pendingLines = pending - taken;
+    std::string display;
     for (int32_t line = 0; line < taken; ++line) {
-        std::string display;
+        display.clear();
         for (auto& [number, entry] : columnEntries) {
             if (entry->lines.empty()) continue;
             display += entry->lines.front();
@@ -164,6 +170,7 @@ void ZEKReport::setEntryIndex(int32_t index) {
         entryPosition = linePosition = 0;
         return;
     }
+    const ZEKRowReadScope rows(boundCaches());
     for (;;) {
         linePosition += buildEntry(key);
         ++entryPosition;
@@ -188,6 +195,7 @@ void ZEKReport::setEntryMatchIndex(int32_t index, std::string_view text) {
     } else if (!nextKey(key)) {
         return;
     }
+    const ZEKRowReadScope rows(boundCaches());
     for (;;) {
         examineEntry(key, text, nullptr, nullptr);
         if (matchEntries >= target || !nextKey(key)) break;

@@ -4,6 +4,8 @@
 #include <array>
 #include <numeric>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "language/macro/macro_variables.h"
 #include "language/macro/variable/zek_variable.h"
@@ -283,21 +285,9 @@ void order_by_counting(std::vector<std::size_t>& order, const std::vector<int32_
 // column's pass need not keep equal keys in order, the others do. Each
 // column first ranks the keys by its cached values, read once: the passes
 // then reorder positions by those ranks and never look a value up.
-template <class Keys>
-void sort_keys(const std::vector<std::unique_ptr<ZEKColumn>>& columns, Keys& keys) {
-    const std::vector<DB_Element> given(keys.begin(), keys.end());
-    // The sorting columns' values of each key, read with one move to it.
-    std::vector<ZEKCache*> sorting;
-    for (const auto& column : columns) {
-        if (column->sort) sorting.push_back(column->cache.get());
-    }
-    if (!sorting.empty()) {
-        for (const DB_Element& key : given) zek_read_row(sorting, key);
-    }
-    std::vector<std::size_t> order(given.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
+void order_by_ranks(const std::vector<std::unique_ptr<ZEKColumn>>& columns, const std::vector<DB_Element>& given,
+                    std::vector<std::size_t>& order, bool counting) {
     std::vector<int32_t> ranks;
-    bool sorted = false;
     for (std::size_t at = columns.size(); at-- > 0;) {
         const ZEKColumn& column = *columns[at];
         if (!column.sort) continue;
@@ -307,14 +297,114 @@ void sort_keys(const std::vector<std::unique_ptr<ZEKColumn>>& columns, Keys& key
         };
         if (at + 1 == columns.size()) {
             std::sort(order.begin(), order.end(), before);
-        } else if (zek_row_reads_on()) {
+        } else if (counting) {
             order_by_counting(order, ranks, column.ascending);
         } else {
             std::stable_sort(order.begin(), order.end(), before);
         }
-        sorted = true;
     }
-    if (!sorted) return;
+}
+
+// The keys' places in one sort by every sorting column at once, the first
+// deciding, as numbers; their positions breaking ties keep equal keys in
+// the given order, which the passes give too while the last column does
+// not sort. Where it does, its unstable pass leaves keys equal in every
+// sorting column in an order of its own: false then, as where a column's
+// values are not numbers; the values read stay in the caches.
+template <std::size_t Count>
+bool order_at_once(const std::vector<std::vector<double>>& numbers, bool lastSorts, std::vector<std::size_t>& order) {
+    struct Row {
+        std::array<double, Count> values;
+        std::size_t at;
+    };
+    std::vector<Row> rows(order.size());
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        for (std::size_t c = 0; c < Count; ++c) rows[at].values[c] = numbers[c][at];
+        rows[at].at = at;
+    }
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        for (std::size_t c = 0; c < Count; ++c) {
+            if (a.values[c] != b.values[c]) return a.values[c] < b.values[c];
+        }
+        return a.at < b.at;
+    });
+    if (lastSorts) {
+        for (std::size_t at = 1; at < rows.size(); ++at) {
+            if (rows[at - 1].values == rows[at].values) return false;
+        }
+    }
+    for (std::size_t at = 0; at < rows.size(); ++at) order[at] = rows[at].at;
+    return true;
+}
+
+// The sorting columns' values as numbers, read column by column from the
+// last as the passes read them, turned so that each column ascends: a
+// descending column's numbers negated. False where one is not a number.
+bool sort_numbers(const std::vector<std::unique_ptr<ZEKColumn>>& columns, const std::vector<DB_Element>& given,
+                  std::vector<std::vector<double>>& numbers) {
+    for (std::size_t at = columns.size(); at-- > 0;) {
+        const ZEKColumn& column = *columns[at];
+        if (!column.sort) continue;
+        std::vector<double> made;
+        if (column.cache == nullptr || !column.cache->numbers(given, made)) return false;
+        if (!column.ascending) {
+            for (double& number : made) number = -number;
+        }
+        numbers.insert(numbers.begin(), std::move(made));
+    }
+    return true;
+}
+
+bool order_by_numbers(const std::vector<std::unique_ptr<ZEKColumn>>& columns, const std::vector<DB_Element>& given,
+                      std::vector<std::size_t>& order) {
+    std::vector<std::vector<double>> numbers;
+    if (!sort_numbers(columns, given, numbers)) return false;
+    const bool lastSorts = columns.back()->sort;
+    switch (numbers.size()) {
+        case 1: return order_at_once<1>(numbers, lastSorts, order);
+        case 2: return order_at_once<2>(numbers, lastSorts, order);
+        case 3: return order_at_once<3>(numbers, lastSorts, order);
+        case 4: return order_at_once<4>(numbers, lastSorts, order);
+        default: return false;
+    }
+}
+
+// The same passes, each one sort of (value, position) pairs: no sort to
+// rank the values first. False where a column's values do not order
+// strictly; order is then left part done, for the ranks to start again.
+bool order_by_values(const std::vector<std::unique_ptr<ZEKColumn>>& columns, const std::vector<DB_Element>& given,
+                     std::vector<std::size_t>& order) {
+    for (std::size_t at = columns.size(); at-- > 0;) {
+        const ZEKColumn& column = *columns[at];
+        if (!column.sort) continue;
+        if (column.cache == nullptr ||
+            !column.cache->orderBy(given, order, column.ascending, at + 1 != columns.size())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class Keys>
+void sort_keys(const std::vector<std::unique_ptr<ZEKColumn>>& columns, Keys& keys) {
+    // The sorting columns' values of each key, read with one move to it.
+    std::vector<ZEKCache*> sorting;
+    for (const auto& column : columns) {
+        if (column->sort) sorting.push_back(column->cache.get());
+    }
+    if (sorting.empty()) return;
+    const std::vector<DB_Element> given(keys.begin(), keys.end());
+    {
+        const ZEKRowReadScope rows(sorting);
+        for (const DB_Element& key : given) zek_read_row(sorting, key);
+    }
+    std::vector<std::size_t> order(given.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    const bool fast = zek_row_reads_on();
+    if (!fast || (!order_by_numbers(columns, given, order) && !order_by_values(columns, given, order))) {
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        order_by_ranks(columns, given, order, fast);
+    }
     for (std::size_t at = 0; at < order.size(); ++at) keys[at] = given[order[at]];
 }
 

@@ -1,9 +1,12 @@
 #include "language/objects/reporting/value_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <functional>
 #include <numeric>
+#include <optional>
+#include <utility>
 
 #include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/interface/stack_guard.h"
@@ -77,9 +80,47 @@ void rank_by(const std::vector<DB_Element>& keys, Value value, Less less, std::v
     }
 }
 
+// The positions sorted as a sort of them by ranks would leave them: the
+// pairs start in the positions' order and meet the same answers of the
+// comparison, so the sort moves them alike, while a pair carries its value
+// beside it instead of a look-up of its rank. Texts and dates are held by
+// pointer: the values' map keeps its nodes in place.
+template <class T, class Value, class Less, class Strict>
+bool order_pairs(const std::vector<DB_Element>& keys, Value value, Less less, Strict strict,
+                 std::vector<std::size_t>& order, bool ascending, bool stable) {
+    std::vector<T> values;
+    values.reserve(keys.size());
+    for (const DB_Element& key : keys) {
+        values.push_back(value(key));
+        if (!strict(values.back())) return false;
+    }
+    std::vector<std::pair<T, std::size_t>> pairs;
+    pairs.reserve(order.size());
+    for (const std::size_t at : order) pairs.emplace_back(values[at], at);
+    const auto before = [&](const std::pair<T, std::size_t>& a, const std::pair<T, std::size_t>& b) {
+        return ascending ? less(a.first, b.first) : less(b.first, a.first);
+    };
+    if (stable) {
+        std::stable_sort(pairs.begin(), pairs.end(), before);
+    } else {
+        std::sort(pairs.begin(), pairs.end(), before);
+    }
+    for (std::size_t at = 0; at < pairs.size(); ++at) order[at] = pairs[at].second;
+    return true;
+}
+
+constexpr auto kAlwaysStrict = [](const auto&) { return true; };
+
 bool& row_reads() {
     static bool on = true;
     return on;
+}
+
+// Whether the expression reads a stored attribute of one of the kinds.
+bool stored_of_kind(const ZEKExpression& expression, std::initializer_list<int32_t> kinds) {
+    const ZEKEvaluator* evaluator = expression.evaluator();
+    const ZEKAttEvaluator* stored = evaluator != nullptr ? evaluator->storedAttribute() : nullptr;
+    return stored != nullptr && std::find(kinds.begin(), kinds.end(), stored->attributeType) != kinds.end();
 }
 
 // Room for the element's value when the expression reads a stored
@@ -87,9 +128,7 @@ bool& row_reads() {
 template <class T>
 bool claim_room(const ZEKExpression& expression, std::initializer_list<int32_t> kinds, ZEKElementValues<T>& values,
                 const DB_Element& element, ZEKClaim<T>& claim) {
-    const ZEKEvaluator* evaluator = expression.evaluator();
-    const ZEKAttEvaluator* stored = evaluator != nullptr ? evaluator->storedAttribute() : nullptr;
-    if (stored == nullptr || std::find(kinds.begin(), kinds.end(), stored->attributeType) == kinds.end()) return false;
+    if (!stored_of_kind(expression, kinds)) return false;
     const auto [at, fresh] = values.try_emplace(element);
     if (!fresh) return false;
     claim.at = at;
@@ -112,6 +151,57 @@ bool traced() {
            MTR_Entry::flagControlBlock[kDatabaseAccessFlag - 1] != 0 || !db_kernel_shortcuts_taken();
 }
 
+// The open reading scope's guard, made at its first move: none while no
+// scope is open or it has not moved yet.
+struct OpenScope {
+    bool open = false;
+    // The stack could not be saved: each entry guards itself, as without
+    // a scope.
+    bool unsaved = false;
+    std::optional<DB_StackGuard> guard;
+};
+
+OpenScope& open_scope() {
+    static OpenScope scope;
+    return scope;
+}
+
+}  // namespace
+
+ZEKRowReadScope::ZEKRowReadScope(std::span<ZEKCache* const> caches) {
+    OpenScope& scope = open_scope();
+    if (scope.open || !row_reads() || traced() || caches.empty()) return;
+    for (const ZEKCache* cache : caches) {
+        if (cache == nullptr || !cache->readsRows()) return;
+    }
+    scope.open = open_ = true;
+    scope.unsaved = false;
+}
+
+ZEKRowReadScope::~ZEKRowReadScope() {
+    if (!open_) return;
+    OpenScope& scope = open_scope();
+    scope.guard.reset();
+    scope.open = false;
+}
+
+namespace {
+
+// Whether the open scope's guard keeps the stack, saved at its first
+// move; false when there is none, or it could not save and each entry
+// then guards itself, as without a scope.
+bool kept_by_scope() {
+    OpenScope& scope = open_scope();
+    if (!scope.open || scope.unsaved) return false;
+    if (scope.guard) return true;
+    scope.guard.emplace();
+    if (scope.guard->saved()) return true;
+    // As an entry's own guard that could not save: no restore.
+    scope.guard.reset();
+    scope.unsaved = true;
+    return true;
+}
+
 }  // namespace
 
 void zek_set_row_reads(bool on) { row_reads() = on; }
@@ -125,12 +215,19 @@ void zek_read_row(std::span<ZEKCache* const> caches, const DB_Element& element) 
         if (cache != nullptr && cache->claimCurrent(element)) claimed = true;
     }
     if (!claimed) return;
-    const DB_StackGuard guard;
+    std::optional<DB_StackGuard> guard;
+    if (!kept_by_scope()) guard.emplace();
     const bool there = element->elGoto();
     for (ZEKCache* cache : caches) {
         if (cache != nullptr) cache->settleCurrent(element, there);
     }
 }
+
+bool ZEKIntCache::readsRows() const { return stored_of_kind(*expression, {1, 3}); }
+
+bool ZEKRealCache::readsRows() const { return stored_of_kind(*expression, {2}); }
+
+bool ZEKStringCache::readsRows() const { return stored_of_kind(*expression, {4, 6}); }
 
 bool ZEKIntCache::claimCurrent(const DB_Element& element) {
     return claim_room(*expression, {1, 3}, values, element, claim_);
@@ -176,6 +273,50 @@ void ZEKStringCache::ranks(const std::vector<DB_Element>& keys, std::vector<int3
 
 void ZEKDateCache::ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) {
     rank_by<ZEKDate>(keys, [&](const DB_Element& key) { return value(key); }, &ZEKDate::less, ranked);
+}
+
+bool ZEKIntCache::orderBy(const std::vector<DB_Element>& keys, std::vector<std::size_t>& order, bool ascending,
+                          bool stable) {
+    return order_pairs<int32_t>(keys, [&](const DB_Element& key) { return value(key); }, std::less<>(),
+                                kAlwaysStrict, order, ascending, stable);
+}
+
+bool ZEKRealCache::orderBy(const std::vector<DB_Element>& keys, std::vector<std::size_t>& order, bool ascending,
+                           bool stable) {
+    return order_pairs<double>(keys, [&](const DB_Element& key) { return value(key); }, std::less<>(),
+                               [](double made) { return !std::isnan(made); }, order, ascending, stable);
+}
+
+bool ZEKStringCache::orderBy(const std::vector<DB_Element>& keys, std::vector<std::size_t>& order, bool ascending,
+                             bool stable) {
+    return order_pairs<const std::string*>(
+        keys, [&](const DB_Element& key) { return &value(key); },
+        [](const std::string* a, const std::string* b) { return *a < *b; }, kAlwaysStrict, order, ascending, stable);
+}
+
+bool ZEKDateCache::orderBy(const std::vector<DB_Element>& keys, std::vector<std::size_t>& order, bool ascending,
+                           bool stable) {
+    return order_pairs<const ZEKDate*>(
+        keys, [&](const DB_Element& key) { return &value(key); },
+        [](const ZEKDate* a, const ZEKDate* b) { return ZEKDate::less(*a, *b); }, kAlwaysStrict, order, ascending,
+        stable);
+}
+
+bool ZEKIntCache::numbers(const std::vector<DB_Element>& keys, std::vector<double>& made) {
+    made.clear();
+    made.reserve(keys.size());
+    for (const DB_Element& key : keys) made.push_back(value(key));
+    return true;
+}
+
+bool ZEKRealCache::numbers(const std::vector<DB_Element>& keys, std::vector<double>& made) {
+    made.clear();
+    made.reserve(keys.size());
+    for (const DB_Element& key : keys) {
+        made.push_back(value(key));
+        if (std::isnan(made.back())) return false;
+    }
+    return true;
 }
 
 void ZEKCache::setFormat(const ZEKVariable* formatVariable) {

@@ -63,12 +63,26 @@ public:
     // Each key's place in the order of less, equal values sharing one: a
     // sort then compares integers, never looking a value up again.
     virtual void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) = 0;
+    // The positions of order (into keys) sorted by the keys' values in the
+    // direction, as one sort of them by their ranks would leave them (stable
+    // or not), the values read in key order as ranks reads them. False,
+    // order unchanged, where the values do not order strictly (a real that
+    // is not a number): ranks then decides.
+    virtual bool orderBy(const std::vector<DB_Element>& keys, std::vector<std::size_t>& order, bool ascending,
+                         bool stable) = 0;
+    // The keys' values as numbers, read in key order, for a sort by several
+    // columns at once; false for values that are not numbers or do not
+    // order strictly.
+    virtual bool numbers(const std::vector<DB_Element>& /*keys*/, std::vector<double>& /*made*/) { return false; }
 
     // The row reads (zek_read_row): claim makes room for the element's
     // value when it is still to be read and is a stored attribute; settle
     // reads it at the element the caller has made current (there: the move
     // succeeded), the room given back when no value is made.
     virtual bool claimCurrent(const DB_Element& /*element*/) { return false; }
+    // Whether every value this cache makes is a stored attribute that the
+    // row reads claim: a read that fails then falls to a guarded read.
+    virtual bool readsRows() const { return false; }
     virtual void settleCurrent(const DB_Element& /*element*/, bool /*there*/) {}
 
     // The FORMAT variable's token, 0 for none.
@@ -81,7 +95,11 @@ public:
 class ZEKIntCache : public ZEKCache {
 public:
     using ZEKCache::ZEKCache;
+    bool readsRows() const override;
     void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
+    bool numbers(const std::vector<DB_Element>& keys, std::vector<double>& made) override;
+    bool orderBy(const std::vector<DB_Element>& keys, std::vector<std::size_t>& order, bool ascending,
+                 bool stable) override;
     std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKIntCache>(*expression); }
     bool claimCurrent(const DB_Element& element) override;
     void settleCurrent(const DB_Element& element, bool there) override;
@@ -100,7 +118,11 @@ private:
 class ZEKRealCache : public ZEKCache {
 public:
     using ZEKCache::ZEKCache;
+    bool readsRows() const override;
     void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
+    bool numbers(const std::vector<DB_Element>& keys, std::vector<double>& made) override;
+    bool orderBy(const std::vector<DB_Element>& keys, std::vector<std::size_t>& order, bool ascending,
+                 bool stable) override;
     std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKRealCache>(*expression); }
     bool claimCurrent(const DB_Element& element) override;
     void settleCurrent(const DB_Element& element, bool there) override;
@@ -119,7 +141,10 @@ private:
 class ZEKStringCache : public ZEKCache {
 public:
     using ZEKCache::ZEKCache;
+    bool readsRows() const override;
     void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
+    bool orderBy(const std::vector<DB_Element>& keys, std::vector<std::size_t>& order, bool ascending,
+                 bool stable) override;
     std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKStringCache>(*expression); }
     bool claimCurrent(const DB_Element& element) override;
     void settleCurrent(const DB_Element& element, bool there) override;
@@ -139,6 +164,8 @@ class ZEKDateCache : public ZEKCache {
 public:
     using ZEKCache::ZEKCache;
     void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
+    bool orderBy(const std::vector<DB_Element>& keys, std::vector<std::size_t>& order, bool ascending,
+                 bool stable) override;
     std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKDateCache>(*expression); }
     bool less(const DB_Element& a, const DB_Element& b) override;
     void load(const DB_Element& element) override { value(element); }
@@ -161,9 +188,27 @@ private:
 // the cache's own read, which makes the same reads and errors. Taken only
 // while the trace is off and the row reads are on.
 void zek_read_row(std::span<ZEKCache* const> caches, const DB_Element& element);
-// Whether zek_read_row reads and a table's later sorting passes order by
-// counting their ranks (on from the start); off, every value is read by its
-// cache alone and each pass is a stable sort, as the tests compare.
+// A reading of many entries whose every column is read by zek_read_row:
+// the kernel's stack is saved at the first move and restored when the
+// scope ends, once for all the entries instead of once an entry. The moves
+// between are to the entries' own elements, and every other read makes its
+// own guarded move, so the values and errors are those of a guard an entry.
+// Inert while the trace is on, the row reads are off, a column is read
+// otherwise, another scope is open, or the stack cannot be saved.
+class ZEKRowReadScope {
+public:
+    explicit ZEKRowReadScope(std::span<ZEKCache* const> caches);
+    ~ZEKRowReadScope();
+    ZEKRowReadScope(const ZEKRowReadScope&) = delete;
+    ZEKRowReadScope& operator=(const ZEKRowReadScope&) = delete;
+
+private:
+    bool open_ = false;
+};
+
+// Whether zek_read_row reads and a table's sorting passes sort (value,
+// position) pairs (on from the start); off, every value is read by its cache
+// alone and each pass sorts positions by ranks, as the tests compare.
 void zek_set_row_reads(bool on);
 bool zek_row_reads_on();
 

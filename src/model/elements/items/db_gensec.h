@@ -99,9 +99,11 @@ public:
     static int traceLevel() { return s_traceLevel; }
 
 private:
-    // The members of the p-line set that buildMemberLines read first, with
-    // their keys; every segment of one build asks for the same set.
+    // The p-line set that buildMemberLines found from its source for the
+    // first segment, and its members with their keys; every segment of one
+    // build asks for the same set.
     struct KeptPlines {
+        DB_Ref source;
         DB_Ref set;
         std::vector<std::pair<DB_Ref, int32_t>> plines;
     };

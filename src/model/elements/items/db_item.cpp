@@ -23,8 +23,16 @@ DB_Item::DB_Item(const DB_Ref& reference, DB_Item* parent, int32_t depth)
     if (m_type == codes::kTemplate) return;
     const DB_StackGuard guard;
     if (!krv::item_reads::make_current(m_ref)) return;
+    // The end of the children is carried along rather than found again for
+    // each member: a spine of hundreds of members would walk its list once
+    // for every one of them.
+    std::unique_ptr<DB_Item>* end = &m_firstChild;
     ea::for_each_member([&](const DB_Ref& member) {
-        appendChild(makeItem(member, this, m_depth + 1));
+        std::unique_ptr<DB_Item> child = makeItem(member, this, m_depth + 1);
+        if (!child) return true;
+        while (*end) end = &(*end)->m_nextSibling;
+        *end = std::move(child);
+        end = &(*end)->m_nextSibling;
         return true;
     });
 }

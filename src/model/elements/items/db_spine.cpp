@@ -1,6 +1,8 @@
 #include "model/elements/items/db_spine.h"
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/section_frames.h"
+#include "geometry/backend/spine_read_scope.h"
 #include "model/elements/items/item_codes.h"
 #include "runtime/console/console.h"
 #include "runtime/trace/mtr_entry.h"
@@ -68,9 +71,14 @@ void DB_Spine::noOperation() {}
 DB_Poinsp::DB_Poinsp(const DB_Ref& reference, DB_Item* parent, int32_t depth) : DB_Item(reference, parent, depth) {
     const MTR_Entry entry("DB_Poinsp::DB_Poinsp");
     trace_constructor("DB_Poinsp constructor [", m_ref);
+    std::array<double, 3> position{};
+    // A generic section's spine is walked once for all its points.
+    if (krv::kept_spine_point_position(std::span<const int32_t, 2>(m_ref.asPointer(), 2), position)) {
+        m_position = D3_Point(position[0], position[1], position[2]);
+        return;
+    }
     const DB_StackGuard guard;
     if (!ea::go_to(m_ref)) return;
-    std::array<double, 3> position{};
     if (ea::real_array(position, codes::kPosition, 3)) m_position = D3_Point(position[0], position[1], position[2]);
 }
 

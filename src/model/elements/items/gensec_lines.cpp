@@ -126,21 +126,26 @@ int32_t DB_Gensec::addPlineMembers(const DB_Ref& source, DB_Curve& curve, int32_
     if (!hasMemberLines() || m_scan == nullptr) return 0;
     int32_t count = 0;
     const DB_StackGuard guard;
-    if (!ea::go_to(source)) return 0;
-    int32_t status = 0;
-    krv::GOSSET(codes::kMemberLineSet, 0, status);
-    if (ea::pending_error() || status != 0) return 0;
-    // Nothing changes the catalogue while the lines are built: the set's
-    // members are read for its first segment only, unless a trace is on.
-    const DB_Ref set = ea::own_reference();
-    if (!keep_pline_sets || krv::db_memos_hidden_by_trace() || !m_keptPlines || m_keptPlines->set != set) {
+    // Nothing changes the catalogue while the lines are built: the set is
+    // found and its members read for the first segment only, unless a trace
+    // is on; later segments start from the set itself, as the search left it.
+    const bool kept = keep_pline_sets && !krv::db_memos_hidden_by_trace() && m_keptPlines &&
+                      m_keptPlines->source == source;
+    if (kept) {
+        if (!ea::go_to(m_keptPlines->set)) return 0;
+    } else {
+        if (!ea::go_to(source)) return 0;
+        int32_t status = 0;
+        krv::GOSSET(codes::kMemberLineSet, 0, status);
+        if (ea::pending_error() || status != 0) return 0;
+        const DB_Ref set = ea::own_reference();
         std::vector<std::pair<DB_Ref, int32_t>> plines;
         ea::for_each_member([&](const DB_Ref& member) {
             if (ea::element_type() == codes::kMemberLine)
                 plines.emplace_back(member, ea::integer_attribute(codes::kMemberLineKey));
             return true;
         });
-        m_keptPlines = KeptPlines{set, std::move(plines)};
+        m_keptPlines = KeptPlines{source, set, std::move(plines)};
     }
     for (const auto& [pline, key] : m_keptPlines->plines) {
         if (!m_scan->wantElement(pline, key)) continue;

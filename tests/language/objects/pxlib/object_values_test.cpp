@@ -210,6 +210,56 @@ TEST_F(ObjectValues, FractionsReducedByHalvingAreIgcdsOnes) {
     }
 }
 
+// The text written in place, pieces copied by hand and twos reduced at
+// once, is the text of every piece copied in and every fraction halved:
+// over each units form, labels long enough to meet the 50-character cut,
+// numbers of more than three digits and denominators of both kinds.
+TEST_F(ObjectValues, TextWrittenInPlaceIsTheTextCopiedInPieces) {
+    const std::string long_label(44, 'l');
+    const std::vector<FormatCase> cases{
+        {"feet and inches", {{"DIMENSION", "L"}, {"UNITS", "FINCH"}}, {{"DENOMINATOR", 16.0}}, {{"FRACTION", true}}},
+        {"feet and inches, no zeros, padded",
+         {{"DIMENSION", "L"}, {"UNITS", "FINCH"}, {"INCHSEPARATOR", "-"}, {"FTLABEL", " ft "}},
+         {{"DENOMINATOR", 12.0}},
+         {{"FRACTION", true}, {"ZEROS", false}, {"PADFRACTIONS", true}}},
+        {"feet and decimal inches", {{"DIMENSION", "L"}, {"UNITS", "FINCH"}}, {{"DP", 0.0}}, {{"ZEROS", false}}},
+        {"inches in 64ths, labelled",
+         {{"DIMENSION", "L"}, {"UNITS", "INCH"}, {"LABEL", long_label}},
+         {{"DENOMINATOR", 64.0}},
+         {{"FRACTION", true}}},
+        {"inches over a large denominator", {{"DIMENSION", "L"}, {"UNITS", "INCH"}}, {{"DENOMINATOR", 1048576.0}},
+         {{"FRACTION", true}}},
+        {"feet", {{"DIMENSION", "L"}, {"UNITS", "FEET"}, {"LABEL", "ft"}}, {{"DP", 3.0}}, {}},
+        {"square metres", {{"DIMENSION", "L2"}, {"UNITS", "M"}}, {}, {}},
+        {"cubic inches", {{"DIMENSION", "L3"}, {"UNITS", "INCH"}}, {}, {}},
+        {"plain", {}, {{"DP", 1.0}}, {}},
+        {"a length in a unit that is not", {{"DIMENSION", "L"}, {"UNITS", "'FURLONG"}}, {}, {}},
+        {"a dimension that is not", {{"DIMENSION", "L4"}}, {}, {}},
+    };
+    for (const FormatCase& settings : cases) {
+        const PxNumberFormat read(format_of(settings));
+        for (int i = -40; i < 400; ++i) {
+            const double value = i * 977.3 + i * i * 0.37;
+            std::string pieces;
+            std::string in_place;
+            // An error is a new ERROR object each time: its message is compared.
+            const auto message = [](int32_t error) {
+                std::array<int32_t, 2> made{};
+                if (error != 0) ZEKQER(error, made[0], made[1]);
+                return made;
+            };
+            px_set_text_in_place(false);
+            const std::array<int32_t, 2> old_error = message(px_format_value(value, read, pieces));
+            const std::string old_lines = reported_lines();
+            px_set_text_in_place(true);
+            const std::array<int32_t, 2> error = message(px_format_value(value, read, in_place));
+            ASSERT_EQ(in_place, pieces) << settings.what << ", " << value;
+            ASSERT_EQ(error, old_error) << settings.what << ", " << value;
+            ASSERT_EQ(reported_lines(), old_lines) << settings.what << ", " << value;
+        }
+    }
+}
+
 TEST_F(ObjectValues, AFormatsMembersReadStraightAreWhatTheEntriesRead) {
     const std::vector<FormatCase> cases{
         {"nothing set", {}, {}, {}},

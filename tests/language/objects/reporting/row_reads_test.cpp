@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -13,9 +15,13 @@
 
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/tree_calls.h"
 #include "database/objects/design_fixture.h"
 #include "language/objects/reporting/report.h"
 #include "language/objects/reporting/table.h"
+#include "language/macro/macro_variables.h"
+#include "language/macro/variable/zek_variable.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/tracer.h"
 #include "system/text/name_codes.h"
@@ -162,6 +168,172 @@ TEST_F(RowReads, ATablesOrderAndAReportsEntriesAreThoseOfEachValueReadAlone) {
                             [](const std::string& line) { return line.find("250.5") != std::string::npos; }));
     EXPECT_TRUE(std::any_of(outcome.lines.begin(), outcome.lines.end(),
                             [](const std::string& line) { return line.find("pump base") != std::string::npos; }));
+}
+
+// Every reading of a report whose columns are all stored attributes, run
+// with one guard of the kernel's stack for its entries and with a guard an
+// entry: the same lines, reference texts, answers, element error and
+// current element, over an element that cannot be reached and one met
+// twice, and a column read otherwise beside them.
+TEST_F(RowReads, AReadingsEntriesUnderOneGuardAreThoseUnderAGuardEach) {
+    struct Read {
+        std::vector<std::string> lines;
+        bool answered = false;
+        int error_number = 0;
+        ElementWords current{};
+        bool operator==(const Read&) const = default;
+    };
+    const auto texts = [](const ZEKVariable& array, std::vector<std::string>& into) {
+        for (int32_t at = 1; at <= array.numberOfElements(); ++at) {
+            if (const ZEKVariable* entry = array.element(at)) into.push_back(entry->resolve()->stringValue());
+        }
+        into.emplace_back("|");
+    };
+    const auto read = [&](bool rows, bool compiled, int reading) {
+        zek_set_row_reads(rows);
+        ZEKTable table;
+        const std::vector<std::pair<const char*, const char*>> columns{
+            {"ATTR XLEN", "X"}, {"ATTR DESC", "D"}, {"ATTR LOCK", "L"}, {compiled ? "XLEN * 2" : "ATTR YLEN", "Y"}};
+        for (const auto& [text, key] : columns) {
+            const ZEKExpression expression(text);
+            table.appendColumn(ZEKColumn(&expression, false, true, key));
+        }
+        for (const std::string_view name : {"/E1X", "/E1", "/E2", "/P1", "/B1C1", "/E1X"}) {
+            table.keyList.push_back(element(name));
+        }
+        table.keyList.insert(table.keyList.begin() + 2, DB_Element(DB_Ref(991234, 77)));
+        ZEKReport report(table);
+        for (const auto& [text, key] : columns) {
+            ZEKColumnFormat format;
+            format.setWidth(9);
+            report.addColumn(key, format, key);
+        }
+        EXPECT_NE(db_go_to_element(words("/B1")), 0);
+        DB_ElementActual::returnError() = MR_Message();
+        ZEKVariable* dtext = zek_new_variable("ARRAY");
+        ZEKVariable* rtext = zek_new_variable("ARRAY");
+        Read made;
+        switch (reading) {
+            case 0: made.answered = report.getResults(*dtext, rtext); break;
+            case 1: made.answered = report.getResultsMatch("a", *dtext, rtext); break;
+            case 2:
+                report.initialise();
+                while (report.getNextEntries(3, *dtext, rtext)) texts(*dtext, made.lines), texts(*rtext, made.lines);
+                break;
+            case 3:
+                report.initialise();
+                while (report.getNextEntriesMatch(1, "e", *dtext, rtext)) {
+                    texts(*dtext, made.lines);
+                    texts(*rtext, made.lines);
+                }
+                break;
+            case 4:
+                report.initialise();
+                while (report.getNextLines(2, *dtext, rtext)) texts(*dtext, made.lines), texts(*rtext, made.lines);
+                break;
+            case 5:
+                report.initialise();
+                report.setEntryIndex(4);
+                made.answered = report.getNextEntries(2, *dtext, rtext);
+                break;
+            default:
+                report.initialise();
+                report.setEntryMatchIndex(2, "a");
+                made.answered = report.getNextEntriesMatch(2, "a", *dtext, rtext);
+                break;
+        }
+        texts(*dtext, made.lines);
+        texts(*rtext, made.lines);
+        made.error_number = DB_ElementActual::returnError().MessageNumber();
+        made.current = kernel_current();
+        zek_set_row_reads(true);
+        return made;
+    };
+    for (const bool compiled : {false, true}) {
+        for (int reading = 0; reading < 7; ++reading) {
+            const Read each = read(false, compiled, reading);
+            EXPECT_EQ(read(true, compiled, reading), each) << "reading " << reading << (compiled ? ", compiled" : "");
+            EXPECT_EQ(each.current, words("/B1")) << "reading " << reading;
+            EXPECT_GT(each.lines.size(), 2U) << "reading " << reading;
+        }
+    }
+}
+
+// Boxes under /E1 whose lengths, widths and descriptions repeat in short
+// cycles, so that keys tie on one sorting column or on all of them: a sort
+// of more keys than an insertion sort handles, whose unstable pass leaves
+// its ties in an order of its own.
+class ManyKeyOrders : public RowReads {
+protected:
+    struct Column {
+        const char* text;
+        bool sort;
+        bool ascending;
+    };
+
+    void make_boxes(int count, int lengths, int widths, bool not_a_number) {
+        ASSERT_NE(db_go_to_element(words("/E1")), 0);
+        for (int box = 0; box < count; ++box) {
+            DCREAT(kDbDirectionFromEnd, name_code("BOX"));
+            const bool odd = not_a_number && box == count / 2;
+            DPUTR(name_code("XLEN"), odd ? std::numeric_limits<float>::quiet_NaN() : static_cast<float>(box % lengths));
+            DPUTR(name_code("YLEN"), static_cast<float>((box * 7) % widths));
+            int32_t stored = 0;
+            DPUTS(name_code("DESC"), "d" + std::to_string(box % 5), stored);
+            ElementWords here{};
+            DGETF(name_code("REF"), here);
+            boxes_.push_back(here);
+            DRETUR();
+        }
+    }
+
+    std::vector<ElementWords> order(bool rows, const std::vector<Column>& columns) {
+        zek_set_row_reads(rows);
+        ZEKTable table;
+        int number = 0;
+        for (const Column& column : columns) {
+            const ZEKExpression expression(column.text);
+            table.appendColumn(ZEKColumn(&expression, column.sort, column.ascending, "C" + std::to_string(++number)));
+        }
+        for (const ElementWords& box : boxes_) table.keyList.emplace_back(DB_Ref(box[0], box[1]));
+        table.evaluate();
+        std::vector<ElementWords> keys;
+        for (const DB_Element& key : table.keyList) keys.push_back({key->ref()[0], key->ref()[1]});
+        zek_set_row_reads(true);
+        return keys;
+    }
+
+    std::vector<ElementWords> boxes_;
+};
+
+TEST_F(ManyKeyOrders, OneSortOfEveryColumnOrdersAsThePassesDo) {
+    const Column length{"ATTR XLEN", true, true};
+    const Column width{"ATTR YLEN", true, true};
+    const Column narrowest{"ATTR YLEN", true, false};
+    const Column text{"ATTR DESC", true, true};
+    const Column unsorted{"ATTR DESC", false, true};
+    const std::vector<std::vector<Column>> tables{
+        {length, width},             {length, narrowest},      {narrowest},
+        {length, width, unsorted},   {length},                 {text, length, width},
+        {length, text},              {width, length, narrowest}, {unsorted, length, width},
+    };
+    struct Model {
+        int lengths;
+        int widths;
+        bool not_a_number;
+    };
+    // Every (length, width) pair apart; ties in both; a length that is not a
+    // number.
+    for (const Model model : {Model{10, 23, false}, Model{4, 3, false}, Model{10, 23, true}}) {
+        boxes_.clear();
+        make_boxes(200, model.lengths, model.widths, model.not_a_number);
+        for (std::size_t t = 0; t < tables.size(); ++t) {
+            const std::vector<ElementWords> passes = order(false, tables[t]);
+            ASSERT_EQ(passes.size(), boxes_.size());
+            EXPECT_EQ(order(true, tables[t]), passes)
+                << "table " << t << ", cycles " << model.lengths << " and " << model.widths;
+        }
+    }
 }
 
 }  // namespace
