@@ -245,6 +245,41 @@ void CirclesEigenBothPoints(benchmark::State& state) {
     report(state, bench_allocations::count - before, sum / static_cast<double>(state.iterations()));
 }
 
+// The same again with the distance of the centres taken as a plane vector's
+// length must be: exact along an axis (|y| when x is exactly 0, |x| when
+// only y is), where the plain root of the sum of squares is not (its square
+// may overflow or underflow). CirclesEigenBothPoints takes Eigen's norm.
+void CirclesEigenAxisExactLength(benchmark::State& state) {
+    const auto& cases = circle_cases();
+    std::vector<Eigen::Vector2d> out;
+    out.reserve(2);
+    double sum = 0.0;
+    const int64_t before = bench_allocations::count;
+    for (auto _ : state) {
+        for (const CircleCase& c : cases) {
+            out.clear();
+            const Eigen::Vector2d c1(c.c1[0], c.c1[1]), c2(c.c2[0], c.c2[1]);
+            const Eigen::Vector2d v = c2 - c1;
+            const double d = v.x() == 0.0 ? std::fabs(v.y()) : v.y() == 0.0 ? std::fabs(v.x()) : v.norm();
+            if (c.r1 + c.r2 < d || std::fabs(c.r1 - c.r2) > d || d <= 1e-6) continue;
+            const double along = (d * d - c.r2 * c.r2 + c.r1 * c.r1) / (2.0 * d);
+            const Eigen::Vector2d u = v / d;
+            const Eigen::Vector2d h = c1 + u * along;
+            const double l = std::sqrt(std::max(0.0, c.r1 * c.r1 - along * along));
+            if (l > 1e-6) {
+                const Eigen::Vector2d n(-u.y(), u.x());
+                out.push_back(h + n * l);
+                out.push_back(h - n * l);
+            } else {
+                out.push_back(h);
+            }
+            sum += out.front()[0];
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    report(state, bench_allocations::count - before, sum / static_cast<double>(state.iterations()));
+}
+
 }  // namespace
 
 BENCHMARK(NearestPointsKrv)->Unit(benchmark::kMillisecond);
@@ -254,5 +289,6 @@ BENCHMARK(PlaneLineEigen)->Unit(benchmark::kMillisecond);
 BENCHMARK(CirclesKrv)->Unit(benchmark::kMillisecond);
 BENCHMARK(CirclesEigen)->Unit(benchmark::kMillisecond);
 BENCHMARK(CirclesEigenBothPoints)->Unit(benchmark::kMillisecond);
+BENCHMARK(CirclesEigenAxisExactLength)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

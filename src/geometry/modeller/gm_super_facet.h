@@ -190,6 +190,9 @@ public:
     void massProperties(double& area, double& volume, D3_Vector& first_moment, D3_Matrix& second_moments) const;
     // The same share added to running sums.
     void addMass(GM_MassSums& sums) const;
+    // The same sums taken the earlier way, one double at a time: the same
+    // operations in the same order, for the tests that compare the two.
+    void addMassAsBefore(GM_MassSums& sums) const;
 
     // Reports uses whose edges name another facet, and loops that do not
     // close, on the diagnostic stream and as internal faults.

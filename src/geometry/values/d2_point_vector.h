@@ -7,6 +7,8 @@
 #include <cmath>
 #include <iosfwd>
 
+#include "geometry/values/geometry_numbers.h"
+
 class D2_Point;
 
 class D2_Vector {
@@ -46,10 +48,17 @@ public:
 
     // Exact for a vector along an axis. Inline, with unit and distance, since
     // the value classes sit in the innermost loops of the geometry.
+    // Whenever the sum of squares is a normal number its plain square root
+    // is that exact length too (the root of a correctly rounded square is
+    // the number itself), so one test of that sum serves the common path.
     double length() const {
+        const double squares = x_ * x_ + y_ * y_;
+        if (is_positive_normal(squares)) {
+            return std::sqrt(squares);
+        }
         if (x_ == 0.0) return std::abs(y_);
         if (y_ == 0.0) return std::abs(x_);
-        return std::sqrt(x_ * x_ + y_ * y_);
+        return std::sqrt(squares);
     }
     // The direction in radians, 0 up to 2 pi; 0 for the zero vector.
     double angle() const;

@@ -77,16 +77,21 @@ public:
         // The plain sum of squares underflows for vectors shorter than about
         // 1e-154 and overflows beyond about 1e154; only those take the scaled
         // path, so every ordinary length is the plain square root.
-        if (squares >= std::numeric_limits<double>::min() && squares <= std::numeric_limits<double>::max()) {
+        if (is_positive_normal(squares)) {
             return std::sqrt(squares);
         }
         return scaledLength(c_[0], c_[1], c_[2]);
     }
     // The zero vector stays zero rather than becoming NaN.
+    // x and y are divided as one pair: the same quotients as three
+    // divisions, in one instruction fewer on the paths that make unit
+    // vectors by the million.
     D3_Vector unit() const {
         const double size = length();
         if (size == 0.0) return {};
-        return *this / size;
+        using Pair = double __attribute__((vector_size(16)));
+        const Pair xy = Pair{c_[0], c_[1]} / size;
+        return {xy[0], xy[1], c_[2] / size};
     }
     constexpr bool isZero() const { return c_[0] == 0.0 && c_[1] == 0.0 && c_[2] == 0.0; }
     constexpr bool operator==(const D3_Vector&) const = default;

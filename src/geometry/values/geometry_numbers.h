@@ -1,6 +1,8 @@
 #pragma once
 // Small numeric helpers shared by the geometry value classes and by the
 // modelling, router and macro-language code that computes on them.
+#include <bit>
+#include <cstdint>
 
 inline constexpr double degrees_to_radians = 0.017453292519943295;  // pi / 180
 inline constexpr double radians_to_degrees = 57.29577951308232;     // 180 / pi
@@ -12,6 +14,13 @@ constexpr double min_of(double a, double b) { return b < a ? b : a; }
 // True when value lies within tolerance of zero, the bound included.
 constexpr bool within_tolerance(double value, double tolerance) {
     return (value < 0.0 ? -value : value) <= tolerance;
+}
+
+// True when value is a positive normal number, DBL_MIN to DBL_MAX: as bits,
+// one unsigned comparison in place of two of doubles (zero, subnormals,
+// infinities, NaN and every negative number fall outside).
+constexpr bool is_positive_normal(double value) {
+    return std::bit_cast<uint64_t>(value) - 0x0010000000000000ULL < 0x7FE0000000000000ULL;
 }
 
 // True when a lies below the negative of the tolerance b.

@@ -599,4 +599,69 @@ TEST_F(SuperFacetTest, AFacetOffItsPlaneCountsAsThePolygonItSpansThere) {
     }
 }
 
+// Each facet's sums taken in pairs and the earlier way, one double at a
+// time, must agree bit for bit.
+void expect_same_sums_both_ways(const GM_Facets& s, const char* what) {
+    for (int32_t f = 0; f < s.numberOfFacets(); ++f) {
+        GM_MassSums pairs;
+        GM_MassSums singles;
+        // Running sums that already hold something, as across a solid.
+        pairs.area = singles.area = 3.25;
+        pairs.second.xy = singles.second.xy = -1.5;
+        s.facet(f).addMass(pairs);
+        s.facet(f).addMassAsBefore(singles);
+        const double got[] = {pairs.area, pairs.volume, pairs.first.x(), pairs.first.y(), pairs.first.z(),
+                              pairs.second.xx, pairs.second.yy, pairs.second.zz, pairs.second.xy,
+                              pairs.second.xz, pairs.second.yz};
+        const double want[] = {singles.area, singles.volume, singles.first.x(), singles.first.y(),
+                               singles.first.z(), singles.second.xx, singles.second.yy, singles.second.zz,
+                               singles.second.xy, singles.second.xz, singles.second.yz};
+        for (size_t k = 0; k < std::size(got); ++k) {
+            EXPECT_EQ(got[k], want[k]) << what << " facet " << f << " sum " << k;
+        }
+    }
+}
+
+TEST_F(SuperFacetTest, MassSumsInPairsAreTheSumsTakenOneAtATime) {
+    // In loop order, shuffled (corners met out of turn), a facet off its
+    // plane, one with a hole, and loops with sides that add nothing.
+    const std::unique_ptr<GM_Facets> sphere = turned_sphere();
+    expect_same_sums_both_ways(*sphere, "sphere");
+    std::mt19937 random(7);
+    for (int32_t f = 0; f < sphere->numberOfFacets(); ++f) {
+        GM_SuperFacet& facet = sphere->facet(f);
+        for (int32_t k = facet.numberOfUses() - 1; k > 0; --k) {
+            facet.swapUses(k, std::uniform_int_distribution<int32_t>(0, k)(random));
+        }
+    }
+    expect_same_sums_both_ways(*sphere, "shuffled sphere");
+
+    GM_Facets lifted;
+    for (const D3_Point& p : {D3_Point(0, 0, 2), D3_Point(1, 0, 2), D3_Point(1, 1, 2.001), D3_Point(0, 1, 2)}) {
+        lifted.addVertex(p);
+    }
+    for (int32_t k = 0; k < 4; ++k) lifted.addEdge(k, (k + 1) % 4, 0, gm_edge_visible);
+    lifted.addFacet({0, 2, 4, 6}, 1);
+    expect_same_sums_both_ways(lifted, "lifted");
+
+    GM_Facets frame;
+    for (const D3_Point& p : {D3_Point(-3, -2, 1), D3_Point(5, -2, 1), D3_Point(5, 4, 1), D3_Point(-3, 4, 1),
+                              D3_Point(0, 0, 1), D3_Point(2, 0, 1), D3_Point(2, 1, 1), D3_Point(0, 1, 1)}) {
+        frame.addVertex(p);
+    }
+    add_loop_facet(frame, {0, 1, 2, 3});
+    add_loop_facet(frame, {4, 7, 6, 5});
+    expect_same_sums_both_ways(frame, "frame");
+
+    GM_Facets flat;
+    for (const D3_Point& p : {D3_Point(0, 0, 0), D3_Point(1, 1, 1), D3_Point(2, 2, 2), D3_Point(0, 0, 0),
+                              D3_Point(4, 0, 1)}) {
+        flat.addVertex(p);
+    }
+    add_loop_facet(flat, {0, 1, 2});
+    add_loop_facet(flat, {0, 3, 4, 1});
+    expect_same_sums_both_ways(flat, "flat");
+    expect_same_sums_both_ways(*make_box({1, 2, 3}, {3, 5, 7}), "box");
+}
+
 }  // namespace

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
 #include <numbers>
 #include <sstream>
 
@@ -20,6 +25,48 @@ TEST(D2VectorTest, LengthIsExactAlongAnAxis) {
     EXPECT_EQ(D2_Vector(1e200, 0).length(), 1e200);  // no square to overflow
     EXPECT_EQ(D2_Vector().unit(), D2_Vector());
     EXPECT_EQ(D2_Vector(0, -7).unit(), D2_Vector(0, -1));
+}
+
+// The length as it was taken before one test of the sum of squares served
+// the common path.
+double length_as_before(const D2_Vector& v) {
+    if (v.x() == 0.0) return std::abs(v.y());
+    if (v.y() == 0.0) return std::abs(v.x());
+    return std::sqrt(v.x() * v.x() + v.y() * v.y());
+}
+
+TEST(D2VectorTest, LengthIsTheEarlierLengthBitForBit) {
+    // Axis vectors at every scale (their squares normal, subnormal, zero or
+    // infinite), the largest and smallest numbers, and seeded vectors.
+    std::vector<D2_Vector> cases;
+    for (double m : {1e-320, 4.9e-324, 2.2250738585072014e-308, 1.5e-154, 1e-154, 1.49e-154, 1e-150, 0.3, 1.0,
+                     3.0, 7.77e77, 1e154, 1.35e154, 1.4e154, 1e200, 1.7976931348623157e308}) {
+        for (double s : {1.0, -1.0}) {
+            cases.emplace_back(s * m, 0.0);
+            cases.emplace_back(0.0, s * m);
+            cases.emplace_back(-0.0, s * m);
+            cases.emplace_back(s * m, m);
+        }
+    }
+    std::mt19937_64 random(20270103);
+    std::uniform_real_distribution<double> exponent(-320.0, 308.0);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    for (int i = 0; i < 20000; ++i) {
+        const double x = mantissa(random) * std::pow(10.0, exponent(random));
+        // Half the pairs of about one size, half of any two sizes.
+        const double y = i % 2 == 0 ? mantissa(random) * x : mantissa(random) * std::pow(10.0, exponent(random));
+        cases.emplace_back(x, y);
+        cases.emplace_back(x, 0.0);
+        cases.emplace_back(0.0, y);
+    }
+    cases.emplace_back(std::numeric_limits<double>::infinity(), 0.0);
+    cases.emplace_back(3.0, std::numeric_limits<double>::infinity());
+    for (const D2_Vector& v : cases) {
+        const double got = v.length();
+        const double want = length_as_before(v);
+        EXPECT_EQ(std::bit_cast<uint64_t>(got), std::bit_cast<uint64_t>(want)) << v.x() << " " << v.y();
+    }
+    EXPECT_TRUE(std::isnan(D2_Vector(std::nan(""), 1.0).length()));
 }
 
 TEST(D2VectorTest, DirectionAngles) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <sstream>
 
 #include "geometry/values/d3_point_vector.h"
@@ -99,6 +102,56 @@ TEST(D3VectorTest, LengthAndUnit) {
     EXPECT_EQ(v.length(), std::sqrt(1.1 * 1.1 + 2.3 * 2.3 + 0.7 * 0.7));
     EXPECT_EQ(D3_Vector(kInf, 0, 0).length(), kInf);
     EXPECT_TRUE(std::isnan(D3_Vector(std::nan(""), 0, 0).length()));
+}
+
+TEST(D3VectorTest, UnitIsTheThreeQuotientsBitForBit) {
+    // x and y are divided as a pair: each must be the quotient one division
+    // gives, at every scale and sign.
+    std::mt19937_64 random(20270103);
+    std::uniform_real_distribution<double> exponent(-300.0, 300.0);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    for (int i = 0; i < 20000; ++i) {
+        const double scale = std::pow(10.0, exponent(random));
+        const D3_Vector v(mantissa(random) * scale, mantissa(random) * scale,
+                          i % 3 == 0 ? 0.0 : mantissa(random) * scale);
+        const double size = v.length();
+        const D3_Vector u = v.unit();
+        if (size == 0.0) {
+            EXPECT_TRUE(u.isZero());
+            continue;
+        }
+        const double want[] = {v.x() / size, v.y() / size, v.z() / size};
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(std::bit_cast<uint64_t>(u[k]), std::bit_cast<uint64_t>(want[k])) << v;
+    }
+}
+
+TEST(D3VectorTest, PositiveNormalNumbersAreTheOrdinarySumsOfSquares) {
+    const double lowest = std::numeric_limits<double>::min();
+    const double highest = std::numeric_limits<double>::max();
+    const struct {
+        double value;
+        bool normal;
+    } cases[] = {
+        {lowest, true},
+        {std::nextafter(lowest, 0.0), false},
+        {std::nextafter(lowest, 1.0), true},
+        {1.0, true},
+        {highest, true},
+        {std::nextafter(highest, 0.0), true},
+        {kInf, false},
+        {0.0, false},
+        {-0.0, false},
+        {std::numeric_limits<double>::denorm_min(), false},
+        {-1.0, false},
+        {-lowest, false},
+        {-kInf, false},
+        {std::nan(""), false},
+        {-std::nan(""), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(is_positive_normal(c.value), c.normal) << c.value;
+        EXPECT_EQ(is_positive_normal(c.value), c.value >= lowest && c.value <= highest) << c.value;
+    }
 }
 
 TEST(D3VectorTest, IsZeroAndEqualityAreExact) {

@@ -1,7 +1,12 @@
 // Arcs in a plane by their bulge, and arcs in space through three points.
+#include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -134,6 +139,92 @@ TEST(Mth2Arc, IntersectionsOfLinesAndCircles) {
     EXPECT_FALSE(unit.intersections(mth2Arc(D2_Point(0, 0), 2.0), out));
     EXPECT_FALSE(unit.intersections(unit, out));
     EXPECT_TRUE(out.empty());
+}
+
+// Two circles met as they were before both centres were tested in one
+// branch, the length took one test of its sum and the points were handed
+// over together.
+bool circles_as_before(const mth2Arc& a, const mth2Arc& b, std::vector<D2_Point>& out) {
+    out.clear();
+    const D2_Point c1 = a.centre();
+    const D2_Point c2 = b.centre();
+    const double r1 = a.radius();
+    const double r2 = b.radius();
+    const D2_Vector v = c2 - c1;
+    const double d = v.x() == 0.0   ? std::abs(v.y())
+                     : v.y() == 0.0 ? std::abs(v.x())
+                                    : std::sqrt(v.x() * v.x() + v.y() * v.y());
+    if (r1 + r2 < d || std::fabs(r1 - r2) > d || d <= 1e-6) return false;
+    const double along = (d * d - r2 * r2 + r1 * r1) / (2.0 * d);
+    const D2_Vector u = (c2 - c1) / d;
+    const D2_Point h = c1 + u * along;
+    const double l = std::sqrt(std::max(0.0, r1 * r1 - along * along));
+    if (l > 1e-6) {
+        const D2_Vector n(-u.y(), u.x());
+        out.push_back(h + n * l);
+        out.push_back(h - n * l);
+    } else {
+        out.push_back(h);
+    }
+    return true;
+}
+
+TEST(Mth2Arc, CirclesMeetAsTheyDidBeforeBitForBit) {
+    // Full circles about a centre, arcs whose centre is worked out on first
+    // use (before, after and without reading it), circles touching, within
+    // one another and concentric, and the circle of radius -1.
+    std::mt19937_64 random(20270103);
+    std::uniform_real_distribution<double> coordinate(-5000.0, 5000.0);
+    std::uniform_real_distribution<double> radius(0.5, 4000.0);
+    std::uniform_real_distribution<double> bulge(-3.0, 3.0);
+    const auto arc = [&](int kind) {
+        const D2_Point c(coordinate(random), coordinate(random));
+        switch (kind) {
+            case 0:
+                return mth2Arc(c, radius(random));
+            case 1:
+                return mth2Arc(c, D2_Point(coordinate(random), coordinate(random)), bulge(random));
+            case 2:
+                return mth2Arc(c, D2_Point(c.x() + 30.0, c.y()), D2_Point(c.x() + 60.0, c.y() + 1.0), 0);
+            default:
+                return mth2Arc(c, -1.0);
+        }
+    };
+    std::vector<std::pair<mth2Arc, mth2Arc>> pairs;
+    for (int i = 0; i < 20000; ++i) pairs.emplace_back(arc(i % 4 == 3 ? 0 : i % 3), arc((i / 3) % 4));
+    const mth2Arc unit(D2_Point(0, 0), 1.0);
+    for (const mth2Arc& other : {mth2Arc(D2_Point(2, 0), 1.0), mth2Arc(D2_Point(1e-7, 0), 1.0), unit,
+                                 mth2Arc(D2_Point(0, 0), 3.0), mth2Arc(D2_Point(0.5, 0), 0.5),
+                                 mth2Arc(D2_Point(0, 1.5), 0.5 + 1e-9), mth2Arc(D2_Point(0, 0), -1.0),
+                                 mth2Arc(D2_Point(-1, 0), D2_Point(1, 0), 1.0)}) {
+        pairs.emplace_back(unit, other);
+        pairs.emplace_back(other, unit);
+    }
+    std::vector<D2_Point> got;
+    std::vector<D2_Point> want;
+    int met = 0;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        // Half of the arcs have their centres read first, half not.
+        const mth2Arc a = pairs[i].first;
+        const mth2Arc b = pairs[i].second;
+        const mth2Arc a_before = a;
+        const mth2Arc b_before = b;
+        if (i % 2 == 0) (void)a.centre();
+        got.assign(3, D2_Point(9, 9));
+        const bool answer = a.intersections(b, got);
+        ASSERT_EQ(answer, circles_as_before(a_before, b_before, want)) << i;
+        ASSERT_EQ(got.size(), want.size()) << i;
+        for (std::size_t k = 0; k < got.size(); ++k) {
+            EXPECT_EQ(std::bit_cast<uint64_t>(got[k].x()), std::bit_cast<uint64_t>(want[k].x())) << i;
+            EXPECT_EQ(std::bit_cast<uint64_t>(got[k].y()), std::bit_cast<uint64_t>(want[k].y())) << i;
+        }
+        // Each arc answers its centre as it did.
+        EXPECT_EQ(a.centre(), a_before.centre()) << i;
+        EXPECT_EQ(b.radius(), b_before.radius()) << i;
+        met += answer ? 1 : 0;
+    }
+    EXPECT_GT(met, 1000);
+    EXPECT_LT(met, static_cast<int>(pairs.size()) - 1000);
 }
 
 TEST(Mth2Arc, TangentPointsAndCommonTangents) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -130,6 +131,51 @@ TEST(Intersections, PlanesAndLinesInSpaceAndInAPlane) {
     EXPECT_NEAR(crossing.distance(D2_Point(4, 4)), 0.0, 1e-12);
     EXPECT_FALSE(
         intersectLines2(Line2(D2_Point(0, 0), D2_Point(1, 0), 0), Line2(D2_Point(0, 1), D2_Point(-1, 1), 0), crossing));
+}
+
+// A line met with a plane as before its two tests shared one branch.
+bool plane_line_as_before(const D3_Plane& plane, const mth3Line& line, D3_Point& out) {
+    if (!line.isValid()) return false;
+    const D3_Vector& n = plane.normal();
+    const double along = n.dot(line.direction());
+    if (std::fabs(along) <= 1e-6) return false;
+    out = line.start() - line.direction() * ((n.dot(line.start().asVector()) + plane.d()) / along);
+    return true;
+}
+
+TEST(Intersections, APlaneAndALineMeetAsTheyDidBeforeBitForBit) {
+    // Seeded planes and lines, lines along the plane, lines that are not
+    // valid (no direction, ends together) and directions that are not
+    // numbers; a point not answered stays as it was.
+    std::mt19937_64 random(20270103);
+    std::uniform_real_distribution<double> coordinate(-10000.0, 10000.0);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    const double nan = std::nan("");
+    std::vector<std::pair<D3_Plane, mth3Line>> cases;
+    for (int i = 0; i < 20000; ++i) {
+        const D3_Vector n(unit(random), unit(random), unit(random));
+        const D3_Plane plane(n, D3_Point(coordinate(random), coordinate(random), coordinate(random)));
+        const D3_Point p(coordinate(random), coordinate(random), coordinate(random));
+        D3_Vector d(unit(random), unit(random), unit(random));
+        if (i % 7 == 0) d = plane.normal().cross(d);  // along the plane
+        if (i % 11 == 0) d = D3_Vector();
+        if (i % 13 == 0) d = D3_Vector(nan, 0.0, 1.0);
+        cases.emplace_back(plane, i % 17 == 0 ? mth3Line(p, p + D3_Vector(1e-5, 0, 0), 0) : mth3Line(p, d, 2));
+    }
+    cases.emplace_back(D3_Plane(), mth3Line(D3_Point(1, 2, 3), D3_Vector(0, 0, 1), 2));
+    cases.emplace_back(D3_Plane(D3_Vector(0, 0, 1), D3_Point()), mth3Line());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        D3_Point got(7, 8, 9);
+        D3_Point want(7, 8, 9);
+        ASSERT_EQ(intersectPlaneLine(cases[i].first, cases[i].second, got),
+                  plane_line_as_before(cases[i].first, cases[i].second, want))
+            << i;
+        for (int k = 0; k < 3; ++k) {
+            const double g[] = {got.x(), got.y(), got.z()};
+            const double w[] = {want.x(), want.y(), want.z()};
+            EXPECT_EQ(std::bit_cast<uint64_t>(g[k]), std::bit_cast<uint64_t>(w[k])) << i;
+        }
+    }
 }
 
 TEST(ArcConstructions, TrimsAndResizesKeepTheCircleAndSense) {

@@ -19,10 +19,11 @@ bool intersectPlanes(const D3_Plane& p, const D3_Plane& q, const D3_Plane& r, D3
 // False for a line parallel to the plane within 1e-6. Inline, so that a
 // caller's plane and line stay in registers.
 inline bool intersectPlaneLine(const D3_Plane& plane, const mth3Line& line, D3_Point& out) {
-    if (!line.isValid()) return false;
     const D3_Vector& n = plane.normal();
     const double along = n.dot(line.direction());
-    if (std::fabs(along) <= 1e-6) return false;
+    // Both tests in one branch: the product is harmless for a line that is
+    // not valid, and answers nothing then.
+    if (!line.isValid() | (std::fabs(along) <= 1e-6)) return false;
     out = line.start() - line.direction() * ((n.dot(line.start().asVector()) + plane.d()) / along);
     return true;
 }

@@ -6,8 +6,10 @@
 // minus start is the signed sweep.
 // Implemented in mth_2arc.cpp.
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <iosfwd>
 #include <vector>
 
@@ -87,10 +89,16 @@ public:
     bool intersections(const mth2Arc& other, std::vector<D2_Point>& out) const {
         out.clear();
         if (isStraight() || other.isStraight()) return straightIntersections(*this, other, out);
-        const D2_Point c1 = centre();
-        const D2_Point c2 = other.centre();
-        const double r1 = radius();
-        const double r2 = other.radius();
+        // Both centres in one test: a circle is almost always built with its
+        // centre, and each arc works its own out once.
+        if (centreUnworked() | other.centreUnworked()) {
+            computeCentre();
+            other.computeCentre();
+        }
+        const D2_Point c1 = centre_;
+        const D2_Point c2 = other.centre_;
+        const double r1 = radius_;
+        const double r2 = other.radius_;
         const double d = c1.distance(c2);
         if (r1 + r2 < d || std::fabs(r1 - r2) > d || d <= 1e-6) return false;
         const double along = (d * d - r2 * r2 + r1 * r1) / (2.0 * d);
@@ -98,9 +106,11 @@ public:
         const D2_Point h = c1 + u * along;
         const double l = std::sqrt(std::max(0.0, r1 * r1 - along * along));
         if (l > 1e-6) {
+            // Both points handed over at once: one test of the list's room,
+            // so the sums above need not outlive a call to grow it.
             const D2_Vector n(-u.y(), u.x());
-            out.push_back(h + n * l);
-            out.push_back(h - n * l);
+            const D2_Point both[2] = {h + n * l, h - n * l};
+            out.assign(both, both + 2);
         } else {
             out.push_back(h);
         }
@@ -123,6 +133,9 @@ private:
     static bool straightIntersections(mth2Arc a, mth2Arc b, std::vector<D2_Point>& out);
     // Inline as well: an out-of-line call here would keep every arc of a
     // caller in memory.
+    // The radius still -1, the mark of a centre not yet worked out: compared
+    // as bits (only -1 itself has those), which tests two arcs in one branch.
+    bool centreUnworked() const { return std::bit_cast<uint64_t>(radius_) == std::bit_cast<uint64_t>(-1.0); }
     void computeCentre() const {
         if (radius_ != -1.0) return;
         if (isCircle()) {
