@@ -252,23 +252,34 @@ protected:
         return false;
     }
 
-    // A shown window of krvhost's other than the one, once there is one; a
-    // few looks, as a guard.
+    // A shown window of krvhost's other than the one, once there is one.
     // Without a window manager SDL gives a window it shows the keyboard
     // focus, a moment after it is visible (a long one on a loaded machine):
     // the window is taken once it has it, so that the focus moves no more
-    // behind the test's back.
+    // behind the test's back. The wait is by the clock, as window_by_name's:
+    // a count of looks runs out early when each look is slow.
     std::string other_window(const std::string& window) const {
-        for (int look = 0; look < 200; ++look) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        do {
             for (const std::string& found : lines_of(on_display("xdotool search --onlyvisible --classname krvhost"))) {
                 if (found.empty() || found == window) continue;
-                for (int again = 0; again < 2000; ++again) {
-                    if (on_display("xdotool getwindowfocus") == found + "\n") return found;
-                }
-                return {};
+                return with_keyboard(found, false);
             }
-        }
+        } while (std::chrono::steady_clock::now() < until);
         return {};
+    }
+
+    // The window once it has the keyboard focus. On a loaded machine SDL may
+    // hand it over later than the looks last: where the test does not ask
+    // that the window take the focus itself, the user clicks it, which gives
+    // it.
+    std::string with_keyboard(const std::string& window, bool click_if_late) const {
+        for (int again = 0; again < 2000; ++again) {
+            if (on_display("xdotool getwindowfocus") == window + "\n") return window;
+        }
+        if (!click_if_late) return {};
+        on_display("timeout 60 xdotool windowfocus --sync " + window);
+        return has_keyboard(window) ? window : std::string();
     }
 
     // The shown window of the title once it has the keyboard focus (as
@@ -276,14 +287,7 @@ protected:
     // that a macro builds may come up late on a loaded machine.
     std::string window_named(const std::string& title) const {
         const std::string window = window_by_name("^" + title + "$", true);
-        if (window.empty()) return {};
-        for (int again = 0; again < 2000; ++again) {
-            if (on_display("xdotool getwindowfocus") == window + "\n") return window;
-        }
-        // On a loaded machine SDL may hand the keyboard over later than the
-        // looks last: the user would click the form, which gives it.
-        on_display("timeout 60 xdotool windowfocus --sync " + window);
-        return has_keyboard(window) ? window : std::string();
+        return window.empty() ? std::string() : with_keyboard(window, true);
     }
 
     // Whether the window is off the screen within a few looks.
