@@ -84,9 +84,6 @@ const MacroFiles& call_macros() {
          "!e = !!BIG[5]\n!a[102] = !e\n!u = STRING()\n!a[103] = !u\n!s = !a.SIZE()\n$P freed $!s\n"},
         {"after.mac",
          "!c = ARRAY()\n!c[1] = 'after'\n!c.APPEND(!c[1])\nQ VAR !c\nQ VAR !!GONE\nDUMP VARIABLES\n"},
-        {"bigwalk.mac",
-         "!n = 0\n!w = 0\nDO !v VALUES !!BIG\n!n = !n + 1\nENDDO\nDO !i INDICES !!BIG\n!w = !w + !i\nENDDO\n"
-         "$P bigwalk $!n $!w\n!k = !!BIG[32999]\nQ VAR !k\n!!BIG[20000].DELETE()\n!n = !!BIG.SIZE()\n$P left $!n\n"},
         {"breaks.mac",
          "!out = ARRAY()\n!n = 0\nDO !e VALUES !!L\n!n = !n + 1\nSKIP IF (!n EQ 5)\n!t = !e.NAME\n!out.APPEND(!t)\n"
          "BREAK IF (!n EQ 7)\nENDDO\nQ VAR !out\n"},
@@ -111,7 +108,7 @@ const std::string kCallMacros =
 
 const std::string kCallReadBack = "/CE2\nQ DESC\n/CE7\nQ DESC\n";
 
-enum class Compiling { compiled, moved_copies, parses_only, none, token_runs_off, lines_read, spread_one_by_one };
+enum class Compiling { compiled, moved_copies, parses_only, none, token_runs_off, lines_read };
 
 struct CallSessions {
     HostRun work;
@@ -127,7 +124,6 @@ CallSessions run_call_sessions(Compiling compiling, const std::string& session, 
     if (compiling == Compiling::none) project.add_environment("ZEKKEEPPARSES", "OFF");
     if (compiling == Compiling::token_runs_off) project.add_environment("ZEKTOKENRUNS", "OFF");
     if (compiling == Compiling::lines_read) project.add_environment("ZEKKEPTLINES", "OFF");
-    if (compiling == Compiling::spread_one_by_one) project.add_environment("ZEKBLOCKSPREAD", "OFF");
     if (!trace.empty()) project.add_environment("MUVO_TRACE", trace);
     const std::string folder = project.run_in_folder("calls");
     for (const auto& [name, text] : call_macros()) std::ofstream(std::filesystem::path(folder) / name) << text;
@@ -227,23 +223,6 @@ TEST(CompiledCalls, FreedElementsLeaveTheTokenTableAsOneByOne) {
     EXPECT_TRUE(has(out, "'again'")) << out.substr(0, 4000);
     EXPECT_TRUE(has(by_runs.dump, "entries in global token/ptr table")) << by_runs.dump.substr(0, 2000);
     EXPECT_TRUE(has(by_runs.read_back.out, "kept")) << by_runs.read_back.out;
-}
-
-// The global token table of tens of thousands of variables spreads its
-// tokens in blocks of neighbours: a session that fills it, walks and frees
-// arrays of it and dumps it prints, dumps and saves what the table that
-// spreads them one by one gives.
-TEST(CompiledCalls, ATokenTableSpreadInBlocksAnswersAsOneSpreadOneByOne) {
-    const std::string session = call_model() + "$M big.mac\n$M bigwalk.mac\n$M freed.mac\n$R 6\n$M freed.mac\n$R 0\n" +
-                                "$M after.mac\n/CE2\nDESC 'kept'\nSAVEWORK\n";
-    const CallSessions blocks = run_call_sessions(Compiling::compiled, session, "");
-    EXPECT_EQ(blocks.work.status, 0) << blocks.work.err;
-    const CallSessions one_by_one = run_call_sessions(Compiling::spread_one_by_one, session, "");
-    expect_same_calls(blocks, one_by_one);
-    EXPECT_EQ(blocks.dump, one_by_one.dump);
-    EXPECT_TRUE(has(blocks.work.out, "bigwalk 33000 0.544516EX+09\n")) << blocks.work.out.substr(0, 4000);
-    EXPECT_TRUE(has(blocks.work.out, "left 32999\n")) << blocks.work.out.substr(0, 4000);
-    EXPECT_TRUE(has(blocks.dump, "entries in global token/ptr table")) << blocks.dump.substr(0, 2000);
 }
 
 TEST(CompiledCalls, TheSampleLibraryMacrosPrintTheSameWithCopiesMoved) {

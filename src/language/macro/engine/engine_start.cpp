@@ -13,7 +13,6 @@
 #include "language/macro/macro_trace.h"
 #include "language/macro/scopes/line_trace.h"
 #include "language/macro/sources/file_manager.h"
-#include "language/macro/tables/index_storage.h"
 #include "language/macro/varstore/local_variable_store.h"
 #include "platform/os/environment.h"
 
@@ -80,7 +79,6 @@ void zek_start_engine(void (*fatal)()) {
     set_name_look_ups_kept(!environment_is("ZEKKEPTNAMES", "OFF"));
     db3_set_lookups_kept(!environment_is("ZEKKEPTLOOKUPS", "OFF"));
     zek_engine_data().token_runs = !environment_is("ZEKTOKENRUNS", "OFF");
-    large_index_spread_by_blocks(!environment_is("ZEKBLOCKSPREAD", "OFF"));
     zek_top_scope().store().defineBuiltInTypes(fatal);
     zek_take_waiting_error();
 }

@@ -50,11 +50,6 @@ struct SmallIndex : IndexStorage {
 //
 // The token tables use the same form, without the sorted view, once their
 // chains grow long (token_ptr_hash.h).
-// Off, an index that spreads its keys spreads each on its own, as it did
-// before blocks of keys were kept together: for the tests that run both ways.
-// An index takes the way in force when it spreads.
-void large_index_spread_by_blocks(bool on);
-
 class LargeIndex : public IndexStorage {
 public:
 
@@ -169,16 +164,9 @@ private:
     uint32_t home(int32_t key) const {
         const auto bits = static_cast<uint32_t>(key);
         // The identity keeps runs of indices and of tokens in neighbouring
-        // slots; keys that crowd it (multiples of a power of two, say, or
-        // tokens that have gone round the index) switch the index to a
-        // multiplicative spread. The spread moves blocks of four neighbouring
-        // keys as one, the slots of one cache line, so that keys entered one
-        // after another (the tokens of new variables) share a line of the
-        // index rather than each reaching a line of its own far from the
-        // last; larger blocks make runs that a search walks along.
-        if (!scrambled_) return bits & mask_;
-        if (!spread_by_blocks_) return ((bits * 2654435769u) >> shift_) & mask_;
-        return (bits + (((bits >> kSpreadBlockBits) * 2654435769u) >> shift_)) & mask_;
+        // slots; keys that crowd it (multiples of a power of two, say) switch
+        // the index to a multiplicative spread.
+        return (scrambled_ ? (bits * 2654435769u) >> shift_ : bits) & mask_;
     }
     uint32_t distance_of(const Slot& slot, uint32_t where) const { return (where - home(slot.key)) & mask_; }
     uint32_t bucket_of(int32_t key) const { return static_cast<uint32_t>(key) & (buckets_ - 1); }
@@ -197,9 +185,6 @@ private:
     uint32_t mask_ = 0;
     uint32_t shift_ = 32;
     bool scrambled_ = false;
-    // Taken when the index spreads its keys (large_index_spreads_by_blocks).
-    bool spread_by_blocks_ = true;
-    static constexpr uint32_t kSpreadBlockBits = 2;
     int32_t present_ = 0;
 
     // The keys; an entry is present while its key's slot names its place.

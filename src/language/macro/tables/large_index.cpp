@@ -55,14 +55,7 @@ void sort_by_key(std::vector<LargeIndex::Sorted>& items) {
     }
 }
 
-bool& spread_by_blocks() {
-    static bool on = true;
-    return on;
-}
-
 }  // namespace
-
-void large_index_spread_by_blocks(bool on) { spread_by_blocks() = on; }
 
 LargeIndex::LargeIndex(uint32_t buckets, int32_t count) : buckets_(buckets) {
     large = true;
@@ -97,7 +90,6 @@ void LargeIndex::place_from(Slot slot, uint32_t where, uint32_t distance) {
     for (uint32_t walked = distance; slots_[where].at >= 0; ++distance, ++walked) {
         if (walked >= kCrowdedProbe && !scrambled_) {
             scrambled_ = true;
-            spread_by_blocks_ = spread_by_blocks();
             rehash(slots_.size());
             place(slot);
             return;

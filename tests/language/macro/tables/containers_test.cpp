@@ -12,7 +12,6 @@
 
 #include "language/macro/engine_data.h"
 #include "language/macro/tables/block_pool.h"
-#include "language/macro/tables/index_storage.h"
 #include "language/macro/tables/int_to_ptr_hash.h"
 #include "language/macro/tables/name_tree.h"
 #include "language/macro/tables/string_hash.h"
@@ -351,81 +350,6 @@ TEST(IntToPtrHash, KeysLandingInALongRunAreAllKept) {
     EXPECT_EQ(table.count(), static_cast<int32_t>(model.entries.size()));
     EXPECT_EQ(table_order(table), model.order());
     table.clear();
-}
-
-// Two tables given the same changes, one spreading its keys in blocks of
-// neighbours and one each on its own, as before the blocks: after a run of
-// keys and keys a whole index further on (which makes both spread), then
-// random changes of keys near the run, far from it, negative and multiples
-// of a power of two, every answer, find, walk and the table order agree.
-TEST(IntToPtrHash, KeysSpreadInBlocksAnswerAsKeysSpreadOneByOne) {
-    IntToPtrHash blocks;
-    IntToPtrHash single;
-    blocks.init();
-    single.init();
-    const auto both = [&](auto&& change) {
-        large_index_spread_by_blocks(true);
-        const auto by_blocks = change(blocks);
-        large_index_spread_by_blocks(false);
-        const auto one_by_one = change(single);
-        large_index_spread_by_blocks(true);
-        return std::pair{by_blocks, one_by_one};
-    };
-    const auto expect_same = [](const auto& answers, int32_t key) {
-        ASSERT_EQ(answers.first, answers.second) << key;
-    };
-    std::vector<int32_t> keys;
-    const auto enter = [&](int32_t key) {
-        expect_same(both([key](IntToPtrHash& table) { return table.insert(key, tag(key)); }), key);
-        keys.push_back(key);
-    };
-    for (int32_t key = 1; key <= 40000; ++key) enter(key);
-    for (int32_t key = 65537; key <= 66536; ++key) enter(key);
-    std::mt19937 random(20270103);
-    const auto pick_key = [&] {
-        switch (random() % 5) {
-            case 0: return static_cast<int32_t>(random() % 70000);
-            case 1: return static_cast<int32_t>(random() % 64) * 1024;
-            case 2: return static_cast<int32_t>(random() % 7) - 4;
-            case 3: return static_cast<int32_t>(random() % 2'000'000'000u);
-            default: return keys[random() % keys.size()];
-        }
-    };
-    const auto expect_tables_agree = [&] {
-        ASSERT_EQ(blocks.count(), single.count());
-        ASSERT_EQ(blocks.highestKey(), single.highestKey());
-        ASSERT_EQ(table_order(blocks), table_order(single));
-        for (const int32_t key : keys) ASSERT_EQ(blocks.find(key), single.find(key)) << key;
-        std::vector<std::pair<int32_t, ZEKVariable*>> ascending[2];
-        for (int side = 0; side < 2; ++side) {
-            const IntToPtrHash& table = side == 0 ? blocks : single;
-            int32_t key = -1;
-            ZEKVariable* value = nullptr;
-            for (int32_t after = -1; table.nextDefined(after, key, value); after = key) {
-                ascending[side].emplace_back(key, value);
-            }
-        }
-        ASSERT_EQ(ascending[0], ascending[1]);
-    };
-    expect_tables_agree();
-    for (int step = 0; step < 30000; ++step) {
-        const int32_t key = pick_key();
-        keys.push_back(key);
-        switch (random() % 4) {
-            case 0:
-            case 1:
-                expect_same(both([&](IntToPtrHash& table) { return table.insert(key, tag(step)); }), key);
-                break;
-            case 2: expect_same(both([&](IntToPtrHash& table) { return table.remove(key); }), key); break;
-            default:
-                expect_same(both([&](IntToPtrHash& table) { return table.replace(key, tag(step)); }), key);
-                break;
-        }
-        if (step % 5000 == 0) expect_tables_agree();
-    }
-    expect_tables_agree();
-    blocks.clear();
-    single.clear();
 }
 
 TEST(IntToPtrHash, AWalkSurvivesTheRemovalOfTheEntryJustGiven) {
