@@ -66,6 +66,23 @@ std::string kernel_failure(const std::string& what) {
     return what + " (database error " + std::to_string(code) + ")";
 }
 
+// The extract's own location saves into its file in writers' turns of the
+// file's queue, and the file is whole again only once a save has made all
+// its writes: a copy read during one can hold its header and not the pages
+// the header names. The copy is read in a reader's turn, between two saves.
+bool copy_between_saves(const fs::path& source, const fs::path& copy, std::string& text) {
+    int32_t token = 0;
+    if (!krv::FHFIND(source.string(), "OLD,SHARED,QSREAD", "DB,BL 512", token)) {
+        text = "the extract file cannot be read: " + std::string(krv::file_status());
+        return false;
+    }
+    std::error_code failure;
+    const bool copied = fs::copy_file(source, copy, fs::copy_options::overwrite_existing, failure);
+    krv::FHLOSE(token, "KEEP");
+    if (!copied) text = "the extract file cannot be read: " + failure.message();
+    return copied;
+}
+
 }  // namespace
 
 LocationProject::LocationProject() = default;
@@ -165,10 +182,7 @@ bool LocationProject::flush(const plurion::RequestRecord& request, const DB_Elem
     const fs::path work = folder_ / "plurion" / "work";
     fs::create_directories(work, failure);
     const fs::path copy = work / (request.id + ".extract");
-    if (!fs::copy_file(source, copy, fs::copy_options::overwrite_existing, failure)) {
-        text = "the extract file cannot be read: " + failure.message();
-        return false;
-    }
+    if (!copy_between_saves(source, copy, text)) return false;
     // The owner's object lets its file go while the kernel holds the two
     // files together; it is opened again by the next request.
     const std::string master = parent.getFileName();

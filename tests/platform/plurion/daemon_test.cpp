@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -28,6 +30,7 @@
 #include "database/project/muvo_mrb/kernel_configuration.h"
 #include "driver_library.h"
 #include "mkproject_run.h"
+#include "platform/os/files.h"
 #include "platform/plurion/handoff.h"
 #include "platform/plurion/request_record.h"
 #include "runtime/messages/message_routines.h"
@@ -36,6 +39,7 @@
 #include "system/files/file_tokens.h"
 #include "system/files/file_types.h"
 #include "system/files/project_id.h"
+#include "system/files/token_modes.h"
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/control/database_control.h"
 #include "database/kernel/interface/attribute_calls.h"
@@ -312,6 +316,48 @@ TEST_F(Daemon, AFlushMergesTheSavedWorkOfBsExtractFileIntoTheMasterAtA) {
     // The daemon goes on with its owner's file.
     EXPECT_EQ(ask("CLAIM ELEMENT", {e2}, &reply), 0) << reply;
     EXPECT_EQ(claims_at_aaa(), "/E2 -2;");
+}
+
+// A flush asked while a process at BBB is mid-way through a save into the
+// extract's file (it holds the file's queue for writing; the pages its header
+// names are not all written yet): the daemon copies the file only once the
+// save has ended, never the half-written file.
+TEST_F(Daemon, AFlushAskedDuringASaveAtBCopiesTheExtractsFileOnceTheSaveHasEnded) {
+    ASSERT_EQ(describe_at_bbb("remote"), "saved");
+    const fs::path file = dir.path() / "out" / "ABC-B" / "abc000" / "abc102";
+    const std::string whole = krv::testing::read_whole_file(file);
+    krv::fh_configure();
+    int32_t writer = 0;
+    ASSERT_TRUE(krv::FHFIND(file.string(), "OLD,SHARED,QXMODIFY", "DB,BL 512", writer)) << krv::file_status();
+    // The header as it stands, every page after it not yet written.
+    const std::size_t header = static_cast<std::size_t>(krv::kDbDefaultPageSize) * sizeof(int32_t);
+    ASSERT_GT(whole.size(), header);
+    std::string torn = whole;
+    std::fill(torn.begin() + static_cast<std::ptrdiff_t>(header), torn.end(), '\0');
+    krv::testing::write_whole_file(file, torn);
+
+    std::atomic<bool> answered{false};
+    int32_t status = -1;
+    std::string reply;
+    std::thread asker([&] {
+        status = ask("EXTRACT FLUSH DB NPS=1,PPS=2", {}, &reply, nullptr, 2, "abc000/abc102");
+        answered = true;
+    });
+    // A reader waiting in the queue holds the turnstile: wait for the daemon
+    // to be there, or to have answered from what it read at once.
+    const os::Handle probe = os::open_file(file.string(), os::Access::read_write, os::Existence::open_existing);
+    ASSERT_NE(probe, os::invalid_handle);
+    for (int i = 0; i < 3000 && !answered; ++i) {
+        if (!os::lock_range(probe, krv::kTurnstileByte, 1, os::LockKind::exclusive, os::LockWait::fail_at_once)) break;
+        os::unlock_range(probe, krv::kTurnstileByte, 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    os::close_file(probe);
+    krv::testing::write_whole_file(file, whole);
+    EXPECT_TRUE(krv::FHLOSE(writer, "KEEP"));
+    asker.join();
+    EXPECT_EQ(status, 0) << reply;
+    EXPECT_EQ(description_at_aaa(), "remote");
 }
 
 // Each request AAA carries out is recorded there as it is answered: a
