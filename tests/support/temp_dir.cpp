@@ -3,13 +3,53 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <string_view>
+#include <utility>
+#include <vector>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <unistd.h>
 
 namespace krv::testing {
+
+namespace {
+
+// The directories still in use, each with the process that made it. A death
+// test's child that the threadsafe style starts afresh makes its fixture's
+// directory itself and ends in exit(), which unwinds no stack: the list's own
+// end at exit removes what that process made. A child forked in the fast
+// style inherits its parent's entries and leaves them to the parent.
+class LiveDirs {
+public:
+    void add(const std::filesystem::path& path) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        dirs_.emplace_back(::getpid(), path);
+    }
+    void remove(const std::filesystem::path& path) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        std::erase_if(dirs_, [&](const auto& dir) { return dir.second == path; });
+    }
+    ~LiveDirs() {
+        const pid_t self = ::getpid();
+        for (const auto& [maker, path] : dirs_) {
+            std::error_code ignored;
+            if (maker == self) std::filesystem::remove_all(path, ignored);
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::pair<pid_t, std::filesystem::path>> dirs_;
+};
+
+LiveDirs& live_dirs() {
+    static LiveDirs dirs;
+    return dirs;
+}
+
+}  // namespace
 
 // Under the system's temporary directory, never the build tree: a checkout's
 // path can be of any length, and the names the tests hand to the product
@@ -19,9 +59,11 @@ TempDir::TempDir() {
     std::string pattern = root + "/krv-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory in " + root);
     path_ = pattern;
+    live_dirs().add(path_);
 }
 
 TempDir::~TempDir() {
+    live_dirs().remove(path_);
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
 }
